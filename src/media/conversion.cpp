@@ -1,0 +1,4 @@
+// Starting a single conversion.
+#include "videoconverter.h"
+
+void VideoConverter::convertSelected() {}

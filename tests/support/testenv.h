@@ -1,0 +1,38 @@
+// Test start-up: a private home and settings folder for every test process,
+// created before the application object exists.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QtTest>
+
+namespace testenv {
+
+// Points HOME and the XDG folders at a fresh temporary folder and makes Qt
+// use its own (fillable) dialogs. Call before the application object exists.
+void isolate();
+
+// The temporary home of this test process.
+QString home();
+
+// The folder of the built programs and the encoder link.
+QString binDir();
+
+// Marks the first-run tool set-up as done, so a new window shows no dialogs.
+void markFirstRunDone();
+
+// Removes every key of the program's settings store.
+void clearSettings();
+
+} // namespace testenv
+
+#define QUILLORA_TEST_MAIN(TestObject)                                                                                 \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        testenv::isolate();                                                                                            \
+        QApplication app(argc, argv);                                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }
