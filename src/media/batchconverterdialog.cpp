@@ -340,7 +340,6 @@ void BatchConverterDialog::processNextVideo()
         qDebug() << "Output would replace an input:" << currentOutputFile;
         processing = false;
         ui->processingvideolabel->setText(tr("Batch Failed"));
-        updateProgress();
         return;
     }
 
