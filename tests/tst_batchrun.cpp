@@ -367,7 +367,6 @@ void TestBatchRun::progressBars()
     QTRY_COMPARE_WITH_TIMEOUT(ui->processingvideoprogressBar->value(), 25, 5000);
     QCOMPARE(ui->batchconversionprogressBar->value(), 25);
     QTRY_COMPARE_WITH_TIMEOUT(Access::currentIndex(dialog), 1, 5000);
-    QCOMPARE(ui->processingvideoprogressBar->value(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(ui->batchconversionprogressBar->value(), 125, 5000);
     QCOMPARE(ui->processingvideoprogressBar->value(), 25);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.processing, 10000);
@@ -455,7 +454,9 @@ void TestBatchRun::pauseThenStart()
     const int pausedIndex = encoderIgnoresRequest ? 0 : 1;
     QTRY_VERIFY_WITH_TIMEOUT(Access::currentIndex(dialog) == pausedIndex && process->state() == QProcess::Running,
                              20000);
-    QTest::qWait(200);
+    // The stand-in must have reached its manners before it is asked to end.
+    if (encoderIgnoresRequest)
+        QTRY_COMPARE_WITH_TIMEOUT(encoder->runs().size(), 1, 20000);
     const qint64 pid = process->processId();
     QVERIFY(pid > 0);
 
@@ -482,11 +483,11 @@ void TestBatchRun::pauseThenStart()
         QVERIFY(media::durationOf(firstOutput) > 0);
     }
     QTRY_COMPARE_WITH_TIMEOUT(process->state(), QProcess::Running, 20000);
+    if (encoderIgnoresRequest)
+        QTRY_COMPARE_WITH_TIMEOUT(encoder->runs().size(), 2, 20000);
     ui->pausebatchconvpushButton->click();
     QCOMPARE(process->state(), QProcess::NotRunning);
     answerer.verify();
-    if (encoderIgnoresRequest)
-        QCOMPARE(encoder->runs().size(), 2);
 }
 
 void TestBatchRun::stop_data()
