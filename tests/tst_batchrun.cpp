@@ -468,8 +468,8 @@ void TestBatchRun::pauseThenStart()
     QTest::qWait(200);
     QCOMPARE(ui->processingvideolabel->text(), paused);
 
-    const QString firstOutput = Access::currentOutputFile(dialog).section('/', 0, -2) + "/" +
-                                QFileInfo(Access::videoFiles(dialog).first()).baseName() + "_batch.mp4";
+    const QString firstOutput =
+        out.filePath(QFileInfo(Access::videoFiles(dialog).first()).baseName() + QStringLiteral("_batch.mp4"));
     QFile::remove(firstOutput);
     ui->startconvbatchpushButton->click();
     QVERIFY(dialog.processing);
@@ -483,8 +483,10 @@ void TestBatchRun::pauseThenStart()
         QVERIFY(media::durationOf(firstOutput) > 0);
     }
     QTRY_COMPARE_WITH_TIMEOUT(process->state(), QProcess::Running, 20000);
-    if (encoderIgnoresRequest)
+    if (encoderIgnoresRequest) {
         QTRY_COMPARE_WITH_TIMEOUT(encoder->runs().size(), 2, 20000);
+        QCOMPARE(encoder->runs().at(1), encoder->runs().at(0));
+    }
     ui->pausebatchconvpushButton->click();
     QCOMPARE(process->state(), QProcess::NotRunning);
     answerer.verify();
