@@ -31,8 +31,6 @@ private slots:
     void progress_data();
     void progress();
     void progressOfThisEncoder();
-    void success_data();
-    void success();
     void outputReplacingInput_data();
     void outputReplacingInput();
     void playlist_data();
@@ -220,25 +218,6 @@ void TestBatchRules::progressOfThisEncoder()
     const qint64 durationUs = batchrun::durationUs(media::probe(clip, QStringLiteral("format=duration")).toUtf8());
     QCOMPARE(durationUs, qint64(2000000));
     QCOMPARE(batchrun::progressPercent(last.mid(last.indexOf(QStringLiteral("out_time_ms"))), durationUs), 100);
-}
-
-void TestBatchRules::success_data()
-{
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QProcess::ExitStatus>("exitStatus");
-    QTest::addColumn<bool>("expected");
-    QTest::newRow("normal exit 0") << 0 << QProcess::NormalExit << true;
-    QTest::newRow("conversion failed") << 1 << QProcess::NormalExit << false;
-    QTest::newRow("ended by a signal request") << 255 << QProcess::NormalExit << false;
-    QTest::newRow("crashed") << 0 << QProcess::CrashExit << false;
-}
-
-void TestBatchRules::success()
-{
-    QFETCH(int, exitCode);
-    QFETCH(QProcess::ExitStatus, exitStatus);
-    QFETCH(bool, expected);
-    QCOMPARE(batchrun::entrySucceeded(exitCode, exitStatus), expected);
 }
 
 void TestBatchRules::outputReplacingInput_data()

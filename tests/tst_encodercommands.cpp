@@ -1,7 +1,6 @@
 // Command lines of the single conversion, the reading of the prober's and
 // the encoder's output, and the judgement of the encoder's end.
 #include "conversionargs.h"
-#include "conversionoutcome.h"
 #include "progressparse.h"
 #include "testenv.h"
 
@@ -20,8 +19,6 @@ private slots:
     void progressTime();
     void percent_data();
     void percent();
-    void outcome_data();
-    void outcome();
 };
 
 void TestEncoderCommands::probeArguments()
@@ -165,25 +162,6 @@ void TestEncoderCommands::percent()
     QFETCH(qint64, totalUs);
     QFETCH(int, percent);
     QCOMPARE(progressparse::percentOf(elapsedUs, totalUs), percent);
-}
-
-void TestEncoderCommands::outcome_data()
-{
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QProcess::ExitStatus>("status");
-    QTest::addColumn<bool>("success");
-    QTest::newRow("exit 0") << 0 << QProcess::NormalExit << true;
-    QTest::newRow("exit 1") << 1 << QProcess::NormalExit << false;
-    QTest::newRow("terminated") << 255 << QProcess::NormalExit << false;
-    QTest::newRow("crashed") << 0 << QProcess::CrashExit << false;
-}
-
-void TestEncoderCommands::outcome()
-{
-    QFETCH(int, exitCode);
-    QFETCH(QProcess::ExitStatus, status);
-    QFETCH(bool, success);
-    QCOMPARE(conversionoutcome::succeeded(exitCode, status), success);
 }
 
 QUILLORA_TEST_MAIN(TestEncoderCommands)

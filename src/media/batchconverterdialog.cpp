@@ -16,6 +16,7 @@
 
 #include "batchlist.h"
 #include "batchrun.h"
+#include "encoderoutcome.h"
 #include "ui_batchconverterdialog.h"
 
 // Makes sure an encoder has ended, killing it after the grace period, so its
@@ -244,7 +245,7 @@ void BatchConverterDialog::processFinished(int exitCode, QProcess::ExitStatus ex
 {
     if (!processing)
         return;
-    if (!batchrun::entrySucceeded(exitCode, exitStatus)) {
+    if (!encoder::succeeded(exitStatus, exitCode, encoder::writeErrorLines(process))) {
         qDebug() << "FFmpeg failed—exit code:" << exitCode << "status:" << exitStatus;
         processing = false;
         ui->processingvideolabel->setText(tr("Batch Failed"));
@@ -319,7 +320,9 @@ void BatchConverterDialog::openDestinationDir()
 
 void BatchConverterDialog::updateProgress()
 {
-    const QString chunk = QString::fromUtf8(process->readAllStandardError());
+    const QByteArray bytes = process->readAllStandardError();
+    encoder::noteStandardError(process, bytes);
+    const QString chunk = QString::fromUtf8(bytes);
     const int percent = batchrun::progressPercent(chunk, totalDurationUs);
     if (percent < 0)
         return;

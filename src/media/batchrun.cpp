@@ -120,11 +120,6 @@ int progressPercent(const QString &chunk, qint64 totalDurationUs)
     return int(qMin<qint64>(outTimeUs * 100 / totalDurationUs, 100));
 }
 
-bool entrySucceeded(int exitCode, QProcess::ExitStatus exitStatus)
-{
-    return exitCode == 0 && exitStatus == QProcess::NormalExit;
-}
-
 bool outputIsAnInput(const QString &outputFile, const QStringList &entries)
 {
     // Only an existing output can be an input; compare the files themselves,

@@ -41,9 +41,6 @@ qint64 durationUs(const QByteArray &proberOutput);
 // unit of the duration, despite its name.
 int progressPercent(const QString &chunk, qint64 totalDurationUs);
 
-// Whether an encoder run counts as a converted entry.
-bool entrySucceeded(int exitCode, QProcess::ExitStatus exitStatus);
-
 // True when writing the output would replace one of the batch's inputs.
 bool outputIsAnInput(const QString &outputFile, const QStringList &entries);
 

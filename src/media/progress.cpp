@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "conversionoutcome.h"
+#include "encoderoutcome.h"
 #include "platform.h"
 #include "progressparse.h"
 #include "ui_videoconverter.h"
@@ -30,7 +30,9 @@ void VideoConverter::updateProgress()
 {
     if (!conversionProcess)
         return;
-    const qint64 elapsedUs = progressparse::elapsedUsFromChunk(conversionProcess->readAllStandardError());
+    const QByteArray chunk = conversionProcess->readAllStandardError();
+    encoder::noteStandardError(conversionProcess, chunk);
+    const qint64 elapsedUs = progressparse::elapsedUsFromChunk(chunk);
     if (elapsedUs < 0)
         return;
     const int percent = progressparse::percentOf(elapsedUs, totalDurationUs);
@@ -49,7 +51,8 @@ void VideoConverter::conversionFinished(int exitCode, QProcess::ExitStatus exitS
     if (conversionProcess)
         disconnect(conversionProcess, nullptr, this, nullptr);
 
-    if (conversionoutcome::succeeded(exitCode, exitStatus)) {
+    const QStringList writeErrors = encoder::writeErrorLines(conversionProcess);
+    if (encoder::succeeded(exitStatus, exitCode, writeErrors)) {
         QMessageBox done(this);
         done.setIcon(QMessageBox::NoIcon);
         done.setWindowTitle(tr("Success"));
