@@ -166,11 +166,17 @@ void TestHelpWindow::pageSections_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QString>("opening");
+    QTest::addColumn<QStringList>("helpEntries");
+    QTest::addColumn<QString>("languageMenu");
 
+    // Each page names the menus as the interface of its language shows them.
     QTest::newRow("English") << ":/help/Help_en.html"
-                             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+                             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                             << QStringList{"About", "Credits", "Help text", "Help from web"}
+                             << "Menu → Settings → GUI Language";
     QTest::newRow("Finnish") << ":/help/Help_fi.html"
-                             << "<!DOCTYPE html>";
+                             << "<!DOCTYPE html>" << QStringList{"Tietoja", "Tekijät", "Ohjeteksti", "Ohje verkosta"}
+                             << "Valikko → Asetukset → Käyttöliittymän kieli";
 }
 
 // The sections that both pages hold, read as the help window shows them.
@@ -178,6 +184,8 @@ void TestHelpWindow::pageSections()
 {
     QFETCH(QString, resource);
     QFETCH(QString, opening);
+    QFETCH(QStringList, helpEntries);
+    QFETCH(QString, languageMenu);
 
     QFile file(resource);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -206,10 +214,12 @@ void TestHelpWindow::pageSections()
     QCOMPARE(steps, QStringList({"1", "2", "3", "4", "5", "6", "7"}));
     // Seven features, then one bullet for each Help menu entry.
     QCOMPARE(bullets, 7 + 4);
-    for (const char *entry : {"• About:", "• Credits:", "• Help text:", "• Help from web:"})
-        QVERIFY2(!lines.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(entry))).isEmpty(),
-                 entry);
-    QVERIFY(view.toPlainText().contains(QStringLiteral("Menu → Settings → GUI Language")));
+    for (const QString &entry : helpEntries) {
+        const QString bullet = QStringLiteral("• ") + entry + QLatin1Char(':');
+        QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(bullet); }),
+                 qPrintable(bullet));
+    }
+    QVERIFY(view.toPlainText().contains(languageMenu));
     QVERIFY(view.toPlainText().contains(QStringLiteral("https://quillora.example.org")));
     QVERIFY(view.toPlainText().contains(QStringLiteral("@quillora.example.org")));
 }
