@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSystemTrayIcon>
 
 #include "batchconverterdialog.h"

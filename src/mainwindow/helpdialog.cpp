@@ -1,7 +1,6 @@
 #include "helpdialog.h"
 
 #include <QFile>
-#include <QPushButton>
 #include <QTextStream>
 
 #include "ui_helpdialog.h"
