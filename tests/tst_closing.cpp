@@ -237,12 +237,18 @@ void TestClosing::stopConversionAndExit()
     QProcess *encoder = startEncoder(window);
     QVERIFY(encoder);
     A::setOutputFilePath(window, outputFolder.filePath(QStringLiteral("clip-optimized.mp4")));
+    QSignalSpy finished(encoder, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
 
+    // Stopping asks its own folder question before the window closes.
     DialogAnswerer answerer;
-    answerer.press(vcText("Stop conversion and exit"));
+    answerer.press(vcText("Stop conversion and exit")).press(QMessageBox::No);
     QVERIFY(window.close());
     answerer.verify();
-    QCOMPARE(answerer.titles(), QStringList{vcText("Conversion in Progress")});
+
+    QCOMPARE(answerer.titles(), QStringList({vcText("Conversion in Progress"), vcText("Open Output Directory?")}));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!A::conversionRunning(window));
+    QVERIFY(!A::conversionProcess(window));
     QVERIFY(window.isHidden());
 }
 
