@@ -5,10 +5,25 @@
 #include <QSignalSpy>
 #include <QTranslator>
 
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
 #include "batchconverterdialog.h"
+#include "mediafixtures.h"
 #include "testenv.h"
+#include "ui_batchconverterdialog.h"
 #include "ui_videoconverter.h"
 #include "videoconverter.h"
+
+class BatchConverterDialogTestAccess
+{
+public:
+    static Ui_BatchConverterDialog *ui(BatchConverterDialog &d) { return d.ui; }
+    static QString &outputDir(BatchConverterDialog &d) { return d.outputDir; }
+    static QProcess *process(BatchConverterDialog &d) { return d.process; }
+};
 
 class VideoConverterTestAccess
 {
@@ -17,6 +32,7 @@ public:
     static QString currentLanguage(VideoConverter &w) { return w.currentLanguage; }
     static BatchConverterDialog *batchDialog(VideoConverter &w) { return w.batchDialog; }
     static QTranslator *translator(VideoConverter &w) { return w.translator; }
+    static QMenu *trayMenu(VideoConverter &w) { return w.trayMenu; }
 };
 using A = VideoConverterTestAccess;
 
@@ -34,6 +50,9 @@ private slots:
     void switchSlots_data();
     void switchSlots();
     void sameLanguageAgainRebuilds();
+    void switchEndsARunningBatch();
+    void visibleBatchDialogIsRetranslated();
+    void trayEntriesKeepStartUpLanguage();
 
 private:
     QTranslator finnish;
@@ -152,6 +171,63 @@ void TestLanguages::sameLanguageAgainRebuilds()
     QCOMPARE(changed.count(), 1);
     QVERIFY(translator.isNull());
     QVERIFY(dialog.isNull());
+}
+
+void TestLanguages::switchEndsARunningBatch()
+{
+    QTemporaryDir work;
+    const QString clip = work.filePath(QStringLiteral("long.mp4"));
+    QVERIFY(media::makeClip(clip, 60, 640, 480));
+    VideoConverter w;
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Quillora 2.0"));
+    QTest::qWait(20);
+    BatchConverterDialog *dialog = A::batchDialog(w);
+    Ui_BatchConverterDialog *ui = BatchConverterDialogTestAccess::ui(*dialog);
+    BatchConverterDialogTestAccess::outputDir(*dialog) = work.path();
+    ui->videolistWidget->addItem(clip);
+    ui->acceptconvideolistpushButton->click();
+    ui->startconvbatchpushButton->click();
+    QTRY_VERIFY(BatchConverterDialogTestAccess::process(*dialog) &&
+                BatchConverterDialogTestAccess::process(*dialog)->state() == QProcess::Running);
+    const qint64 pid = BatchConverterDialogTestAccess::process(*dialog)->processId();
+    QVERIFY(dialog->processing);
+
+    A::ui(w)->actionSwedish->trigger();
+    QVERIFY(A::batchDialog(w) != nullptr);
+    QVERIFY(!A::batchDialog(w)->processing);
+    QVERIFY(!A::batchDialog(w)->isVisible());
+    QCOMPARE(BatchConverterDialogTestAccess::ui(*A::batchDialog(w))->videolistWidget->count(), 0);
+    QCOMPARE(A::batchDialog(w)->windowTitle(), QStringLiteral("Quillora - Batchkonvertering"));
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    QTRY_VERIFY(!status.exists() || (status.open(QIODevice::ReadOnly) && status.readAll().contains("zombie")));
+}
+
+void TestLanguages::visibleBatchDialogIsRetranslated()
+{
+    VideoConverter w;
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Quillora 2.0"));
+    QTest::qWait(20);
+    A::ui(w)->actionBatch_processing->trigger();
+    QVERIFY(A::batchDialog(w)->isVisible());
+    QCOMPARE(A::batchDialog(w)->windowTitle(), QStringLiteral("Quillora - Batch conversion"));
+    // A switch rebuilds the dialog hidden, in the new language.
+    A::ui(w)->actionFinnish_2->trigger();
+    QVERIFY(!A::batchDialog(w)->isVisible());
+    QCOMPARE(A::batchDialog(w)->windowTitle(), QStringLiteral("Quillora - Erämuunnos"));
+    QCOMPARE(BatchConverterDialogTestAccess::ui(*A::batchDialog(w))->startconvbatchpushButton->text(),
+             QStringLiteral("Aloita"));
+}
+
+void TestLanguages::trayEntriesKeepStartUpLanguage()
+{
+    VideoConverter w;
+    const QList<QAction *> entries = A::trayMenu(w)->actions();
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("Show Quillora"));
+    QCOMPARE(entries.at(2)->text(), QStringLiteral("Exit"));
+    A::ui(w)->actionFinnish_2->trigger();
+    QCOMPARE(A::ui(w)->actionExit->text(), QStringLiteral("Lopeta"));
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("Show Quillora"));
+    QCOMPARE(entries.at(2)->text(), QStringLiteral("Exit"));
 }
 
 QUILLORA_TEST_MAIN(TestLanguages)
