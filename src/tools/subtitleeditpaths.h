@@ -1,0 +1,23 @@
+// Where the subtitle editor Subtitle Edit is looked for when subtitles are
+// opened or generated, and its download page.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The places tried in order: beside the executable first, then the standard
+// install locations of the platform.
+QStringList subtitleEditCandidates();
+
+// The first candidate that exists; empty when there is none.
+QString findSubtitleEdit();
+
+// The download page opened when Subtitle Edit cannot be started.
+QString subtitleEditDownloadPage();
+
+// Replaces the standard install locations (not the one beside the executable).
+void setSubtitleEditInstallLocationsForTesting(const QStringList &locations);
+
+} // namespace platform
