@@ -18,22 +18,10 @@
 #include "ui_videoconverter.h"
 
 VideoConverter::VideoConverter(QWidget *parent)
-    : QMainWindow(parent),
-      ui(new Ui_VideoConverter),
-      currentLanguage(QStringLiteral("en")),
-      settings(nullptr),
-      translator(nullptr),
-      trayIcon(nullptr),
-      trayMenu(nullptr),
-      helpTextDialog(nullptr),
-      batchDialog(nullptr),
-      conversionProcess(nullptr),
-      conversionRunning(false),
-      totalDurationUs(0),
-      defaultCrf(23),
-      defaultBitrateKbps(5000),
-      thumbnailTimer(new QTimer(this)),
-      thumbnailStartSeconds(0)
+    : QMainWindow(parent), ui(new Ui_VideoConverter), currentLanguage(QStringLiteral("en")), settings(nullptr),
+      translator(nullptr), trayIcon(nullptr), trayMenu(nullptr), helpTextDialog(nullptr), batchDialog(nullptr),
+      conversionProcess(nullptr), conversionRunning(false), totalDurationUs(0), defaultCrf(23),
+      defaultBitrateKbps(5000), thumbnailTimer(new QTimer(this)), thumbnailStartSeconds(0)
 {
     settings = new QSettings(QStringLiteral("OstrelinLtd"), QStringLiteral("Quillora"), this);
     qDebug() << "Constructor start - parent = " << parent;
@@ -113,7 +101,8 @@ VideoConverter::VideoConverter(QWidget *parent)
             &VideoConverter::actionGenerate_Subtitles_with_Whisper);
     connect(ui->actionStart_video_capture, &QAction::triggered, this, &VideoConverter::startVideoCapture);
     connect(ui->actionOpen_in_Kdenlive_2, &QAction::triggered, this, &VideoConverter::actionOpen_in_Kdenlive);
-    connect(ui->actionOpen_in_Gnome_subtitles, &QAction::triggered, this, &VideoConverter::actionOpen_in_Gnome_subtitles);
+    connect(ui->actionOpen_in_Gnome_subtitles, &QAction::triggered, this,
+            &VideoConverter::actionOpen_in_Gnome_subtitles);
     connect(ui->actionOpen_Flameshot, &QAction::triggered, this, &VideoConverter::actionOpen_Flameshot);
     connect(ui->actionCapture_with_recordmydesktop, &QAction::triggered, this,
             &VideoConverter::actionCapture_with_recordmydesktop);

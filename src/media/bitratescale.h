@@ -4,4 +4,4 @@
 namespace bitratescale {
 int sliderToKbps(int position, bool is4K);
 int kbpsToSlider(int kbps, bool is4K);
-}
+} // namespace bitratescale

@@ -12,6 +12,15 @@ void VideoConverter::setOutputFormatAVI() {}
 void VideoConverter::setOutputFormatWMV() {}
 void VideoConverter::setDefaultVideoDir() {}
 void VideoConverter::openOutputDirectory() {}
-QString VideoConverter::sanitizeFileName(const QString &fileName) { return fileName; }
-QString VideoConverter::currentVideoPath() const { return outputFilePath.isEmpty() ? inputFilePath : outputFilePath; }
-QString VideoConverter::ensureOutputDirectoryPath(const QString &) { return QString(); }
+QString VideoConverter::sanitizeFileName(const QString &fileName)
+{
+    return fileName;
+}
+QString VideoConverter::currentVideoPath() const
+{
+    return outputFilePath.isEmpty() ? inputFilePath : outputFilePath;
+}
+QString VideoConverter::ensureOutputDirectoryPath(const QString &)
+{
+    return QString();
+}

@@ -5,5 +5,11 @@ void VideoConverter::stopExtractionAfterTimeout() {}
 void VideoConverter::extractThumbnails() {}
 void VideoConverter::chooseBestThumbnail() {}
 void VideoConverter::deleteUnusedThumbnails() {}
-void VideoConverter::setThumbnailStartTime(int value) { thumbnailStartSeconds = value; }
-QString VideoConverter::findThumbnailPath(const QString &) { return QString(); }
+void VideoConverter::setThumbnailStartTime(int value)
+{
+    thumbnailStartSeconds = value;
+}
+QString VideoConverter::findThumbnailPath(const QString &)
+{
+    return QString();
+}

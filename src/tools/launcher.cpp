@@ -2,4 +2,7 @@
 #include "videoconverter.h"
 
 void VideoConverter::launchExternalTool(QString, QStringList) {}
-QStringList VideoConverter::candidateToolPaths(const QString &) const { return QStringList(); }
+QStringList VideoConverter::candidateToolPaths(const QString &) const
+{
+    return QStringList();
+}

@@ -62,9 +62,7 @@ DialogAnswerer &DialogAnswerer::press(QMessageBox::StandardButton which)
 
 DialogAnswerer &DialogAnswerer::escape()
 {
-    return expect(QStringLiteral("press Escape"), [](QWidget *w, Seen &) {
-        QTest::keyClick(w, Qt::Key_Escape);
-    });
+    return expect(QStringLiteral("press Escape"), [](QWidget *w, Seen &) { QTest::keyClick(w, Qt::Key_Escape); });
 }
 
 DialogAnswerer &DialogAnswerer::fillFile(const QString &path)

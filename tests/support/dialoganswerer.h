@@ -20,14 +20,14 @@ public:
     // What one dialog showed when it came up.
     struct Seen
     {
-        QString kind;          // "QMessageBox", "QFileDialog", "QInputDialog" or the class name
-        QString title;         // window title
-        QString text;          // box text, input label, or file dialog folder
-        QString informative;   // message box informative text
-        int icon = 0;          // QMessageBox::Icon
-        QStringList buttons;   // button texts (without '&') of a box
-        QStringList items;     // items of an item dialog, name filters of a file dialog
-        QString answer;        // what the answerer did
+        QString kind;        // "QMessageBox", "QFileDialog", "QInputDialog" or the class name
+        QString title;       // window title
+        QString text;        // box text, input label, or file dialog folder
+        QString informative; // message box informative text
+        int icon = 0;        // QMessageBox::Icon
+        QStringList buttons; // button texts (without '&') of a box
+        QStringList items;   // items of an item dialog, name filters of a file dialog
+        QString answer;      // what the answerer did
     };
 
     explicit DialogAnswerer(QObject *parent = nullptr);

@@ -28,8 +28,12 @@ int run(const QString &program, const QStringList &arguments, QString *out, QStr
 bool makeClip(const QString &path, double seconds, int width, int height, bool withAudio)
 {
     const QString length = QString::number(seconds);
-    QStringList args{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                     QStringLiteral("lavfi"), QStringLiteral("-i"),
+    QStringList args{QStringLiteral("-v"),
+                     QStringLiteral("error"),
+                     QStringLiteral("-y"),
+                     QStringLiteral("-f"),
+                     QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),
                      QStringLiteral("testsrc=duration=%1:size=%2x%3:rate=25").arg(length).arg(width).arg(height)};
     if (withAudio)
         args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")

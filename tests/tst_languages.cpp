@@ -1,0 +1,158 @@
+// Interface languages: the translators' lookup order, the switch to English
+// once the event loop runs, and what every switch rebuilds.
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTranslator>
+
+#include "batchconverterdialog.h"
+#include "testenv.h"
+#include "ui_videoconverter.h"
+#include "videoconverter.h"
+
+class VideoConverterTestAccess
+{
+public:
+    static Ui_VideoConverter *ui(VideoConverter &w) { return w.ui; }
+    static QString currentLanguage(VideoConverter &w) { return w.currentLanguage; }
+    static BatchConverterDialog *batchDialog(VideoConverter &w) { return w.batchDialog; }
+    static QTranslator *translator(VideoConverter &w) { return w.translator; }
+};
+using A = VideoConverterTestAccess;
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void startsInEnglish();
+    void lookupFallsThroughToFinnishThenSource();
+    void missingCatalogueChangesNothing();
+    void switchSlots_data();
+    void switchSlots();
+    void sameLanguageAgainRebuilds();
+
+private:
+    QTranslator finnish;
+};
+
+void TestLanguages::initTestCase()
+{
+    // As at start-up: the Finnish catalogue beneath the window's own.
+    QVERIFY(finnish.load(QStringLiteral(":/translations/video_converter_fi.qm")));
+    QCoreApplication::installTranslator(&finnish);
+}
+
+void TestLanguages::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(&finnish);
+}
+
+void TestLanguages::init()
+{
+    testenv::markFirstRunDone();
+}
+
+void TestLanguages::startsInEnglish()
+{
+    VideoConverter w;
+    QSignalSpy changed(&w, &VideoConverter::languageChanged);
+    QCOMPARE(A::currentLanguage(w), QStringLiteral("en"));
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("en"));
+    Ui_VideoConverter *ui = A::ui(w);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quillora 2.0"));
+    QCOMPARE(ui->menuSettings->title(), QStringLiteral("Settings"));
+    QCOMPARE(ui->actionView_selected_video->text(), QStringLiteral("View video you choose"));
+    QCOMPARE(ui->actionOpen_in_Gnome_subtitles->text(), QStringLiteral("Open in a subtitles editor"));
+    QCOMPARE(ui->actionOpen_Flameshot->text(), QStringLiteral("Take a Screenshot"));
+    QCOMPARE(ui->actionInstall_Software->text(), QStringLiteral("Install Software"));
+    QCOMPARE(ui->actionSetupExternalTools->text(), QStringLiteral("Setup External Tools..."));
+}
+
+void TestLanguages::lookupFallsThroughToFinnishThenSource()
+{
+    VideoConverter w;
+    QTRY_VERIFY(A::translator(w) && A::currentLanguage(w) == QLatin1String("en"));
+    QSignalSpy changed(&w, &VideoConverter::languageChanged);
+    QVERIFY(QMetaObject::invokeMethod(&w, "switchLanguage", Q_ARG(QString, QStringLiteral("zz"))));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(A::currentLanguage(w), QStringLiteral("zz"));
+    Ui_VideoConverter *ui = A::ui(w);
+    QCOMPARE(ui->menuMenu->title(), QStringLiteral("ZZ Menu"));       // the window's catalogue
+    QCOMPARE(ui->menuSettings->title(), QStringLiteral("Asetukset")); // unfinished there: Finnish
+    QCOMPARE(ui->actionSwedish->text(), QStringLiteral("Swedish"));   // nowhere: the source text
+}
+
+void TestLanguages::missingCatalogueChangesNothing()
+{
+    VideoConverter w;
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Quillora 2.0"));
+    QSignalSpy changed(&w, &VideoConverter::languageChanged);
+    QVERIFY(QMetaObject::invokeMethod(&w, "switchLanguage", Q_ARG(QString, QStringLiteral("de"))));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(A::currentLanguage(w), QStringLiteral("en"));
+    QVERIFY(A::translator(w));
+}
+
+void TestLanguages::switchSlots_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Finnish") << "actionFinnish_2"
+                             << "fi"
+                             << "Quillora 2.0"
+                             << "Valikko";
+    QTest::newRow("Swedish") << "actionSwedish"
+                             << "sv"
+                             << "Quillora"
+                             << "Meny";
+    QTest::newRow("English") << "actionEnglish_2"
+                             << "en"
+                             << "Quillora 2.0"
+                             << "Menu";
+}
+
+void TestLanguages::switchSlots()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(QString, menu);
+    VideoConverter w;
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Quillora 2.0"));
+    QPointer<BatchConverterDialog> before = A::batchDialog(w);
+    QSignalSpy changed(&w, &VideoConverter::languageChanged);
+    w.findChild<QAction *>(action)->trigger();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), code);
+    QCOMPARE(A::currentLanguage(w), code);
+    QCOMPARE(w.windowTitle(), title);
+    QCOMPARE(A::ui(w)->menuMenu->title(), menu);
+    QVERIFY(before.isNull());
+    QVERIFY(A::batchDialog(w));
+    QVERIFY(!A::batchDialog(w)->isVisible());
+    QCOMPARE(A::ui(w)->actionSwedish->text(), QStringLiteral("Swedish"));
+}
+
+void TestLanguages::sameLanguageAgainRebuilds()
+{
+    VideoConverter w;
+    QTRY_COMPARE(A::currentLanguage(w), QStringLiteral("en"));
+    QTest::qWait(10);
+    QPointer<QTranslator> translator = A::translator(w);
+    QPointer<BatchConverterDialog> dialog = A::batchDialog(w);
+    QSignalSpy changed(&w, &VideoConverter::languageChanged);
+    A::ui(w)->actionEnglish_2->trigger();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(translator.isNull());
+    QVERIFY(dialog.isNull());
+}
+
+QUILLORA_TEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
