@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -16,6 +17,7 @@
 #include "subtitleeditpaths.h"
 #include "subtitlefiles.h"
 #include "testenv.h"
+#include "tooltable.h"
 #include "videoconverter.h"
 
 class VideoConverterTestAccess
@@ -93,6 +95,7 @@ private:
     void trigger(const char *actionName);
 
     QTemporaryDir work;
+    QString systemRoot;
     QString appDir;
     VideoConverter *window = nullptr;
     UrlRecorder fileHandler;
@@ -104,7 +107,9 @@ void TestSubtitleFiles::initTestCase()
     testenv::markFirstRunDone();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &webHandler, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &webHandler, "open");
-    platform::setSubtitleEditInstallLocationsForTesting({work.filePath(QStringLiteral("nowhere/subtitleedit"))});
+    // Standard install locations lie below an empty folder unless a test fills them.
+    systemRoot = work.filePath(QStringLiteral("system-root"));
+    tooltable::setSystemRootForTesting(systemRoot);
 }
 
 void TestSubtitleFiles::init()
@@ -124,6 +129,7 @@ void TestSubtitleFiles::cleanup()
     delete window;
     window = nullptr;
     platform::setApplicationDirForTesting(QString());
+    QDir(systemRoot).removeRecursively();
 }
 
 void TestSubtitleFiles::trigger(const char *actionName)
@@ -310,6 +316,8 @@ void TestSubtitleFiles::embeddingTellsThenLaunches()
              QStringLiteral("Subtitle embedding is not supported in this Windows version yet.\nUse Subtitle Edit "
                             "manually."));
     QCOMPARE(answerer.last().icon, int(QMessageBox::Information));
+    QTRY_VERIFY(QFile::exists(editor + QStringLiteral(".args")));
+    QCOMPARE(readFile(editor + QStringLiteral(".args")), QByteArray("0\n"));
     QSettings(QStringLiteral("OstrelinLtd"), QStringLiteral("Quillora")).remove(QStringLiteral("subtitleedit_path"));
 }
 
@@ -329,7 +337,7 @@ void TestSubtitleFiles::openRefusesNonRegularFile()
 {
     const QString fifo = work.filePath(QStringLiteral("pipe.srt"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    writeRecorder(appDir + QStringLiteral("/SubtitleEdit"));
+    writeRecorder(appDir + QStringLiteral("/subtitleedit"));
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &fileHandler, "open");
     VideoConverterTestAccess::input(*window) = work.filePath(QStringLiteral("movie.mkv"));
 
@@ -350,7 +358,7 @@ void TestSubtitleFiles::openUsesDesktopHandlerFirst()
 {
     const QString subtitle = work.filePath(QStringLiteral("handled.srt"));
     writeFile(subtitle, "x");
-    const QString editor = appDir + QStringLiteral("/SubtitleEdit");
+    const QString editor = appDir + QStringLiteral("/subtitleedit");
     writeRecorder(editor);
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &fileHandler, "open");
     VideoConverterTestAccess::input(*window) = work.filePath(QStringLiteral("movie.mkv"));
@@ -383,7 +391,7 @@ void TestSubtitleFiles::openFallsBackToEditorWithVideo()
     QFETCH(bool, withOutput);
     const QString subtitle = work.filePath(QStringLiteral("fallback.srt"));
     writeFile(subtitle, "x");
-    const QString editor = appDir + QStringLiteral("/SubtitleEdit");
+    const QString editor = appDir + QStringLiteral("/subtitleedit");
     writeRecorder(editor);
     const QString input = work.filePath(QStringLiteral("in put.mkv"));
     const QString output = work.filePath(QStringLiteral("out put.mp4"));
@@ -423,17 +431,22 @@ void TestSubtitleFiles::openWithoutEditorOffersDownload()
 
 void TestSubtitleFiles::generateShowsNoticeThenEditor_data()
 {
-    QTest::addColumn<bool>("editorPresent");
-    QTest::newRow("editor present") << true;
-    QTest::newRow("editor missing") << false;
+    QTest::addColumn<QString>("location"); // where Subtitle Edit is, empty for nowhere
+    QTest::newRow("beside the executable") << "app";
+    QTest::newRow("standard install location") << "/usr/local/bin/subtitleedit";
+    QTest::newRow("editor missing") << "";
 }
 
 void TestSubtitleFiles::generateShowsNoticeThenEditor()
 {
-    QFETCH(bool, editorPresent);
-    const QString editor = appDir + QStringLiteral("/SubtitleEdit");
-    if (editorPresent)
+    QFETCH(QString, location);
+    const bool editorPresent = !location.isEmpty();
+    const QString editor =
+        location == QLatin1String("app") ? appDir + QStringLiteral("/subtitleedit") : tooltable::systemPath(location);
+    if (editorPresent) {
+        QDir().mkpath(QFileInfo(editor).path());
         writeRecorder(editor);
+    }
 
     bool parentless = false;
     int textFormat = -1;

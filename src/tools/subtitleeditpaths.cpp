@@ -4,26 +4,19 @@
 #include <QFile>
 
 #include "platform.h"
+#include "tooltable.h"
 
 namespace platform {
 
-static bool installLocationsOverridden = false;
-static QStringList installLocationsOverride;
-
-static QStringList installLocations()
-{
-    if (installLocationsOverridden)
-        return installLocationsOverride;
-    if (isWindows())
-        return {QStringLiteral("C:\\Program Files\\Subtitle Edit\\SubtitleEdit.exe")};
-    return {QStringLiteral("/usr/bin/subtitleedit"), QStringLiteral("/usr/local/bin/subtitleedit")};
-}
-
 QStringList subtitleEditCandidates()
 {
-    const QString besideExecutable =
-        isWindows() ? QStringLiteral("\\SubtitleEdit.exe") : QStringLiteral("/SubtitleEdit");
-    return QStringList{QDir::toNativeSeparators(applicationDir() + besideExecutable)} + installLocations();
+    if (isWindows())
+        return {QDir::toNativeSeparators(applicationDir() + QStringLiteral("\\SubtitleEdit.exe")),
+                tooltable::systemPath(QStringLiteral("C:\\Program Files\\Subtitle Edit\\SubtitleEdit.exe"))};
+    return {applicationDir() + QStringLiteral("/subtitleedit"),
+            tooltable::systemPath(QStringLiteral("/usr/bin/subtitleedit")),
+            tooltable::systemPath(QStringLiteral("/usr/local/bin/subtitleedit")),
+            tooltable::systemPath(QStringLiteral("/snap/bin/subtitleedit"))};
 }
 
 QString findSubtitleEdit()
@@ -37,13 +30,7 @@ QString findSubtitleEdit()
 
 QString subtitleEditDownloadPage()
 {
-    return QStringLiteral("https://www.nikse.dk/subtitleedit");
-}
-
-void setSubtitleEditInstallLocationsForTesting(const QStringList &locations)
-{
-    installLocationsOverridden = true;
-    installLocationsOverride = locations;
+    return tooltable::downloadPage(QStringLiteral("subtitleedit"));
 }
 
 } // namespace platform

@@ -8,7 +8,7 @@
 namespace platform {
 
 // The places tried in order: beside the executable first, then the standard
-// install locations of the platform.
+// install locations of the platform (fewer than the launcher's table tries).
 QStringList subtitleEditCandidates();
 
 // The first candidate that exists; empty when there is none.
@@ -16,8 +16,5 @@ QString findSubtitleEdit();
 
 // The download page opened when Subtitle Edit cannot be started.
 QString subtitleEditDownloadPage();
-
-// Replaces the standard install locations (not the one beside the executable).
-void setSubtitleEditInstallLocationsForTesting(const QStringList &locations);
 
 } // namespace platform
