@@ -12,6 +12,7 @@
 #include "platform.h"
 #include "testenv.h"
 #include "thumbnailrun.h"
+#include "thumbnails_p.h"
 #include "videoconverter.h"
 
 Q_DECLARE_METATYPE(media::ImageStamp)
@@ -78,6 +79,7 @@ private slots:
     void startPastTheEndIsAFailure();
     void timeOutStopsTheRun();
     void secondRunRefusedWhileOneWaits();
+    void stopWhileARunWaitsIsSafe();
 
     void lookup_data();
     void lookup();
@@ -463,10 +465,12 @@ void TestThumbnails::secondRunRefusedWhileOneWaits()
     QProcess *running = nullptr;
     QProcess *afterSecond = nullptr;
     int dialogsDuringSecond = -1;
+    bool markedWaiting = false;
     DialogAnswerer answerer;
     answerer.press(QMessageBox::Ok);
     // Runs inside the first run's wait.
     QTimer::singleShot(0, window, [&]() {
+        markedWaiting = thumbnailRunWaiting(window);
         running = VideoConverterTestAccess::process(*window);
         QVERIFY(running && running->state() == QProcess::Running);
         const int before = answerer.seen().size();
@@ -476,6 +480,8 @@ void TestThumbnails::secondRunRefusedWhileOneWaits()
     });
     runThumbnails(answerer);
 
+    QVERIFY(markedWaiting);
+    QVERIFY(!thumbnailRunWaiting(window));
     QVERIFY(running);
     QCOMPARE(afterSecond, running);
     QCOMPARE(dialogsDuringSecond, 0);
@@ -483,6 +489,23 @@ void TestThumbnails::secondRunRefusedWhileOneWaits()
     QCOMPARE(answerer.last().title, QStringLiteral("Success"));
     QCOMPARE(imagesIn(work.filePath(QStringLiteral("reentry/thumbnails"))), numberedImages(12));
     QVERIFY(!VideoConverterTestAccess::process(*window));
+}
+
+void TestThumbnails::stopWhileARunWaitsIsSafe()
+{
+    VideoConverterTestAccess::input(*window) = videoIn(QStringLiteral("stop"));
+    const int timersBefore = timersLeft();
+    bool stopped = false;
+    // Whatever boxes STOP and the run show are dismissed; what matters is that
+    // the run survives a STOP that ends or releases its encoder.
+    DialogAnswerer answerer;
+    QTimer::singleShot(0, window, [&]() { stopped = QMetaObject::invokeMethod(window, "stopConversion"); });
+    window->findChild<QAction *>(QStringLiteral("actionExtractThumbnails_"))->trigger();
+
+    QVERIFY(stopped);
+    QVERIFY(!thumbnailRunWaiting(window));
+    QVERIFY(!VideoConverterTestAccess::process(*window));
+    QCOMPARE(timersLeft(), timersBefore);
 }
 
 void TestThumbnails::lookup_data()

@@ -18,6 +18,7 @@
 #include "encoderrun.h"
 #include "platform.h"
 #include "thumbnailrun.h"
+#include "thumbnails_p.h"
 #include "ui_videoconverter.h"
 
 namespace {
@@ -49,6 +50,11 @@ void endEncoder(QProcess *encoder)
 
 } // namespace
 
+bool thumbnailRunWaiting(const QObject *window)
+{
+    return windowsRunningThumbnails.contains(window);
+}
+
 void VideoConverter::stopExtractionAfterTimeout()
 {
     if (conversionProcess && conversionProcess->state() == QProcess::Running) {
@@ -61,7 +67,7 @@ void VideoConverter::stopExtractionAfterTimeout()
 
 void VideoConverter::extractThumbnails()
 {
-    if (windowsRunningThumbnails.contains(this)) {
+    if (thumbnailRunWaiting(this)) {
         qDebug() << "Thumbnail extraction already running; request ignored";
         return;
     }
