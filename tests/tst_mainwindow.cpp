@@ -30,6 +30,13 @@ public:
     static QSystemTrayIcon *trayIcon(VideoConverter &w) { return w.trayIcon; }
     static QMenu *trayMenu(VideoConverter &w) { return w.trayMenu; }
     static void setConversionProcess(VideoConverter &w, QProcess *p) { w.conversionProcess = p; }
+    static void watchAsConversion(VideoConverter &w, QProcess *p)
+    {
+        w.conversionProcess = p;
+        w.conversionRunning = true;
+        QObject::connect(p, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &w,
+                         &VideoConverter::conversionFinished);
+    }
     static void setOutputFormat(VideoConverter &w, const QString &f) { w.outputFormat = f; }
 
     // Removes the connection from sender's signal to the window's member slot
@@ -511,10 +518,12 @@ void TestMainWindow::destroyEndsRunningProcess()
     QVERIFY(process->waitForStarted());
     const qint64 pid = process->processId();
     QTest::qWait(200);
-    A::setConversionProcess(*w, process);
+    A::watchAsConversion(*w, process);
+    DialogAnswerer answers; // an encoder ended by the window's end is no result to report
     QElapsedTimer clock;
     clock.start();
     delete w;
+    answers.verify();
     const qint64 took = clock.elapsed();
     QVERIFY2(took >= minMs && took <= maxMs, qPrintable(QString::number(took)));
     QTRY_VERIFY(!QFile::exists(QStringLiteral("/proc/%1/status").arg(pid)) ||

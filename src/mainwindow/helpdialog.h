@@ -4,11 +4,14 @@
 #include <QDialog>
 #include <QString>
 
+class Ui_helpDialog;
+
 class helpDialog : public QDialog
 {
     Q_OBJECT
 
 public:
+    // The parent is the main window, whose language switches the window follows.
     explicit helpDialog(const QString &language, QWidget *parent = nullptr);
     ~helpDialog() override;
 
@@ -17,5 +20,6 @@ public slots:
     void retranslateUi();
 
 private:
+    Ui_helpDialog *ui;
     QString language;
 };

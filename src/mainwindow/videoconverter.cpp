@@ -184,6 +184,8 @@ VideoConverter::VideoConverter(QWidget *parent)
 VideoConverter::~VideoConverter()
 {
     if (conversionProcess) {
+        // The window is going away: an encoder ended here is no result to report.
+        conversionProcess->disconnect(this);
         if (conversionProcess->state() == QProcess::Running) {
             conversionProcess->terminate();
             if (!conversionProcess->waitForFinished(5000))

@@ -1,6 +1,7 @@
 #include "bitratescale.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace bitratescale {
 
@@ -20,6 +21,21 @@ int kbpsToSlider(int kbps, bool is4K)
     if (kbps <= 8000)
         return std::clamp((kbps - 3000) / 100, 0, 50);
     return std::min(50 + (kbps - 8000) / 1840, 100);
+}
+
+Rescale rescaleFor4K(int position, bool nowOn)
+{
+    int kbps = sliderToKbps(position, !nowOn);
+    if (nowOn) {
+        kbps = std::min(3 * kbps, 100000);
+        return {kbpsToSlider(kbps, true), kbps};
+    }
+    // Back on the normal scale the rate snaps to the nearest preset; a tie
+    // between 3000 and 5000 goes to 5000.
+    int preset = std::abs(kbps - 5000) <= std::abs(kbps - 3000) ? 5000 : 3000;
+    if (std::abs(kbps - 8000) < std::abs(kbps - preset))
+        preset = 8000;
+    return {kbpsToSlider(preset, false), preset};
 }
 
 } // namespace bitratescale

@@ -4,17 +4,18 @@
 
 namespace encoder {
 
-namespace {
-constexpr int maxKeptLines = 16;
-constexpr int maxLineLength = 4096;
-
 // Lives as a child of the encoder process, so it ends with the process.
 class WriteErrorWatch : public QObject
 {
+    Q_OBJECT
 public:
     using QObject::QObject;
     WriteErrorLines lines;
 };
+
+namespace {
+constexpr int maxKeptLines = 16;
+constexpr int maxLineLength = 4096;
 
 WriteErrorWatch *watchOf(QProcess *process, bool create)
 {
@@ -83,3 +84,5 @@ QStringList writeErrorLines(QProcess *process)
 }
 
 } // namespace encoder
+
+#include "encoderoutcome.moc"

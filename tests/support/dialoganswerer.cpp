@@ -9,6 +9,38 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace {
+
+// Forgets the dialog being handled once it hides, so that a dialog shown again
+// (a window kept and reopened) counts as a new one even when it is hidden and
+// shown between two polls.
+class HideWatcher : public QObject
+{
+public:
+    HideWatcher(QWidget *dialog, QObject *answerer, QPointer<QWidget> *handling)
+        : QObject(dialog), answerer(answerer), handling(handling)
+    {
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched == parent()) {
+            if (answerer && *handling == watched)
+                *handling = nullptr;
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> answerer;
+    QPointer<QWidget> *handling;
+};
+
+} // namespace
+
 static QString plain(QString text)
 {
     return text.remove(QLatin1Char('&'));
@@ -141,6 +173,7 @@ void DialogAnswerer::poll()
     if (!modal || !modal->isVisible() || modal == handling)
         return;
     handling = modal;
+    new HideWatcher(modal, this, &handling);
     Seen seen = describe(modal);
     if (expected.isEmpty()) {
         seen.answer = QStringLiteral("unexpected; rejected");

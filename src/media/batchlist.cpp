@@ -1,0 +1,42 @@
+#include "batchlist.h"
+
+#include <QDir>
+
+namespace batchlist {
+
+QStringList videoNameFilters()
+{
+    return {"*.mp4", "*.ogv", "*.webm", "*.mkv", "*.mov", "*.wmv", "*.avi", "*.MTS"};
+}
+
+QStringList videosInFolder(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList paths;
+    for (const QString &name : dir.entryList(videoNameFilters(), QDir::Files))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+qint64 estimatedOutputBytes(qint64 inputBytes, bool smallSizeProfile)
+{
+    const double factor = smallSizeProfile ? 0.5 : double(0.8f);
+    return qint64(double(inputBytes) * factor);
+}
+
+qint64 requiredBytes(qint64 estimatesSum)
+{
+    return estimatesSum + Q_INT64_C(1073741824);
+}
+
+bool enoughSpace(qint64 requiredBytes, qint64 availableBytes)
+{
+    return availableBytes >= requiredBytes;
+}
+
+qint64 megabytes(qint64 bytes)
+{
+    return bytes / Q_INT64_C(1048576);
+}
+
+} // namespace batchlist
