@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,7 +22,8 @@ class VideoConverterTestAccess
 {
 public:
     static QString &input(VideoConverter &w) { return w.inputFilePath; }
-    static QProcess *process(VideoConverter &w) { return w.conversionProcess; }
+    static QProcess *&process(VideoConverter &w) { return w.conversionProcess; }
+    static bool &running(VideoConverter &w) { return w.conversionRunning; }
     static QString findThumbnail(VideoConverter &w, const QString &video) { return w.findThumbnailPath(video); }
 };
 
@@ -80,6 +82,8 @@ private slots:
     void timeOutStopsTheRun();
     void secondRunRefusedWhileOneWaits();
     void stopWhileARunWaitsIsSafe();
+    void conversionRefusedWhileARunWaits();
+    void runEndsAConversionThatIgnoresTermination();
 
     void lookup_data();
     void lookup();
@@ -506,6 +510,55 @@ void TestThumbnails::stopWhileARunWaitsIsSafe()
     QVERIFY(!thumbnailRunWaiting(window));
     QVERIFY(!VideoConverterTestAccess::process(*window));
     QCOMPARE(timersLeft(), timersBefore);
+}
+
+void TestThumbnails::conversionRefusedWhileARunWaits()
+{
+    const QString video = videoIn(QStringLiteral("convert-during-run"));
+    VideoConverterTestAccess::input(*window) = video;
+    QProcess *running = nullptr;
+    QProcess *afterConvert = nullptr;
+    DialogAnswerer answerer;
+    answerer.press(QMessageBox::Ok).press(QMessageBox::Ok);
+    QTimer::singleShot(0, window, [&]() {
+        running = VideoConverterTestAccess::process(*window);
+        window->findChild<QPushButton *>(QStringLiteral("ConvertSelectedButton"))->click();
+        afterConvert = VideoConverterTestAccess::process(*window);
+    });
+    runThumbnails(answerer);
+
+    QVERIFY(running);
+    QCOMPARE(afterConvert, running);
+    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Error"));
+    QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Success"));
+    QCOMPARE(imagesIn(work.filePath(QStringLiteral("convert-during-run/thumbnails"))), numberedImages(12));
+    QVERIFY(!VideoConverterTestAccess::running(*window));
+    QVERIFY(!VideoConverterTestAccess::process(*window));
+}
+
+void TestThumbnails::runEndsAConversionThatIgnoresTermination()
+{
+    // A conversion whose encoder outlives the polite request and is killed
+    // never reports its end; the run that ended it clears it.
+    auto *stubborn = new QProcess(window);
+    stubborn->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("trap '' TERM; exec sleep 30")});
+    QVERIFY(stubborn->waitForStarted());
+    QTest::qWait(200);
+    VideoConverterTestAccess::process(*window) = stubborn;
+    VideoConverterTestAccess::running(*window) = true;
+    auto *stop = window->findChild<QPushButton *>(QStringLiteral("stopButton"));
+    stop->setEnabled(true);
+    VideoConverterTestAccess::input(*window) = videoIn(QStringLiteral("stubborn"));
+
+    DialogAnswerer answerer;
+    answerer.press(QMessageBox::Ok);
+    runThumbnails(answerer);
+
+    QCOMPARE(answerer.last().title, QStringLiteral("Success"));
+    QVERIFY(!VideoConverterTestAccess::running(*window));
+    QVERIFY(!stop->isEnabled());
+    QVERIFY(!VideoConverterTestAccess::process(*window));
 }
 
 void TestThumbnails::lookup_data()

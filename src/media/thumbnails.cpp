@@ -101,8 +101,13 @@ void VideoConverter::extractThumbnails()
     if (conversionProcess && conversionProcess->state() == QProcess::Running)
         endEncoder(conversionProcess);
     // The conversion's completion may have released the process during the wait.
-    delete conversionProcess;
-    conversionProcess = nullptr;
+    // If it did not, it never will: the conversion ends here.
+    if (conversionProcess) {
+        delete conversionProcess;
+        conversionProcess = nullptr;
+        conversionRunning = false;
+        ui->stopButton->setEnabled(false);
+    }
 
     const ThumbnailRunMark mark(this);
 
