@@ -17,6 +17,7 @@
 #include "conversionargs.h"
 #include "dialoganswerer.h"
 #include "mediafixtures.h"
+#include "subtitlestreams.h"
 #include "testenv.h"
 #include "ui_batchconverterdialog.h"
 #include "videoconverter.h"
@@ -60,12 +61,17 @@ public:
         mounted = false;
     }
     // Finds a size at which ffmpeg, run with these arguments, fills the disk
-    // only at the end: exit code 0 and a trailer it could not write.
-    int calibrate(const QStringList &arguments, const QString &output)
+    // only at the end: exit code 0 and a trailer it could not write. A file
+    // to place on the disk first (the run's input) may be given.
+    int calibrate(const QStringList &arguments, const QString &output, const QString &source = QString(),
+                  const QString &placed = QString())
     {
-        for (int kib = 16; kib <= 512; kib += 4) {
+        const int first = source.isEmpty() ? 16 : int(QFileInfo(source).size() / 1024) + 8;
+        for (int kib = first; kib <= first + 512; kib += 4) {
             if (!mountWith(kib))
                 return -1;
+            if (!source.isEmpty() && !QFile::copy(source, placed))
+                continue;
             QString err;
             const int code = media::run(QStringLiteral("ffmpeg"), arguments, nullptr, &err);
             QFile::remove(output);
@@ -89,6 +95,7 @@ private slots:
     void initTestCase();
     void singleConversionReportsFailure();
     void batchEntryFails();
+    void subtitleFreeCopyFails();
 
 private:
     QTemporaryDir clips;
@@ -159,6 +166,42 @@ void TestDiskFull::batchEntryFails()
     QCOMPARE(ui->processingvideolabel->text(), QStringLiteral("Batch Failed"));
     answers.verify();
     QVERIFY(!QFile::exists(batchrun::playlistPath(disk.where())));
+}
+
+void TestDiskFull::subtitleFreeCopyFails()
+{
+    const QString subtitles = clips.filePath(QStringLiteral("lines.srt"));
+    QFile srt(subtitles);
+    QVERIFY(srt.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 200; ++i)
+        srt.write(QStringLiteral("%1\n00:00:%2,000 --> 00:00:%2,500\nLine %1 of the test subtitles\n\n")
+                      .arg(i)
+                      .arg(i % 3, 2, 10, QLatin1Char('0'))
+                      .toUtf8());
+    srt.close();
+    const QString source = clips.filePath(QStringLiteral("withsubs.mkv"));
+    QCOMPARE(media::run(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-i", clip, "-i", subtitles, "-map", "0",
+                                                   "-map", "1", "-c", "copy", "-c:s", "srt", "-t", "1", source}),
+             0);
+
+    TinyDisk disk;
+    const QString video = disk.where() + QStringLiteral("/withsubs.mkv");
+    const QString copy = media::subtitleFreeCopyPath(video);
+    const int kib = disk.calibrate(media::subtitleRemovalArguments(video, copy), copy, source, video);
+    if (kib < 0)
+        QSKIP("no disk size found at which this ffmpeg ends with exit 0 and an unwritten trailer");
+    QVERIFY(disk.mountWith(kib));
+    QVERIFY(QFile::copy(source, video));
+
+    VideoConverter w;
+    QCoreApplication::processEvents();
+    DialogAnswerer answers;
+    answers.fillFile(video).press(QMessageBox::Ok);
+    QVERIFY(QMetaObject::invokeMethod(&w, "onRemoveSubtitles"));
+    answers.verify();
+    QCOMPARE(answers.last().title, QStringLiteral("Error"));
+    QVERIFY(answers.last().text.startsWith(QStringLiteral("FFmpeg error: ")));
+    QVERIFY(answers.last().text.contains(QStringLiteral("Error writing trailer of ")));
 }
 
 QUILLORA_TEST_MAIN(TestDiskFull)

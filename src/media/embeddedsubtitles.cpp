@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "encoderoutcome.h"
 #include "encoderrun.h"
 #include "subtitlestreams.h"
 
@@ -61,11 +62,11 @@ void VideoConverter::extractEmbeddedSubtitles()
         media::startWithClosedInput(encoder, QStringLiteral("ffmpeg"),
                                     media::subtitleExtractionArguments(videoPath, streamIndex, targetPath, overwrite));
         const bool ended = encoder.waitForFinished(-1);
-        if (!ended || !media::encoderRunSucceeded(encoder.exitCode(), encoder.exitStatus())) {
-            QMessageBox::critical(this, tr("Extract Subtitles"),
-                                  tr("Failed to extract stream %1:\n%2")
-                                      .arg(streamIndex)
-                                      .arg(QString::fromUtf8(encoder.readAllStandardError())));
+        const QByteArray errors = encoder.readAllStandardError();
+        if (!ended || !encoder::succeeded(encoder, errors)) {
+            QMessageBox::critical(
+                this, tr("Extract Subtitles"),
+                tr("Failed to extract stream %1:\n%2").arg(streamIndex).arg(QString::fromUtf8(errors)));
         } else {
             QMessageBox::information(this, tr("Extract Subtitles"),
                                      tr("Stream %1 extracted to:\n%2").arg(streamIndex).arg(targetPath));
@@ -88,9 +89,9 @@ void VideoConverter::onRemoveSubtitles()
         QMessageBox::warning(this, tr("Error"), tr("Failed to remove subtitles: ") + encoder.errorString());
         return;
     }
-    if (!media::encoderRunSucceeded(encoder.exitCode(), encoder.exitStatus())) {
-        QMessageBox::warning(this, tr("Error"),
-                             tr("FFmpeg error: ") + QString::fromUtf8(encoder.readAllStandardError()));
+    const QByteArray errors = encoder.readAllStandardError();
+    if (!encoder::succeeded(encoder, errors)) {
+        QMessageBox::warning(this, tr("Error"), tr("FFmpeg error: ") + QString::fromUtf8(errors));
         return;
     }
     QMessageBox::information(this, tr("Success"), tr("Subtitles removed. Output: ") + copyPath);

@@ -68,6 +68,14 @@ bool succeeded(QProcess::ExitStatus status, int exitCode, const QStringList &wri
     return status == QProcess::NormalExit && exitCode == 0 && writeErrorLines.isEmpty();
 }
 
+bool succeeded(const QProcess &process, const QByteArray &standardError)
+{
+    WriteErrorLines lines;
+    lines.feed(standardError);
+    lines.finish();
+    return succeeded(process.exitStatus(), process.exitCode(), lines.lines());
+}
+
 void noteStandardError(QProcess *process, const QByteArray &chunk)
 {
     if (process)

@@ -34,6 +34,9 @@ bool reportsWriteFailure(const QString &line);
 // The run succeeded: it exited normally with code 0 and reported no failed write.
 bool succeeded(QProcess::ExitStatus status, int exitCode, const QStringList &writeErrorLines);
 
+// For a run that has ended and whose standard error was read at its end.
+bool succeeded(const QProcess &process, const QByteArray &standardError);
+
 // Per-process collection for runs that read standard error as it arrives: feed
 // each chunk read from the process, then ask at the end.
 void noteStandardError(QProcess *process, const QByteArray &chunk);

@@ -8,9 +8,4 @@ void startWithClosedInput(QProcess &process, const QString &program, const QStri
     process.closeWriteChannel();
 }
 
-bool encoderRunSucceeded(int exitCode, QProcess::ExitStatus exitStatus)
-{
-    return exitStatus == QProcess::NormalExit && exitCode == 0;
-}
-
 } // namespace media

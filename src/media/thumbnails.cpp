@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "encoderoutcome.h"
 #include "encoderrun.h"
 #include "platform.h"
 #include "thumbnailrun.h"
@@ -158,16 +159,20 @@ void VideoConverter::extractThumbnails()
             runTimer->deleteLater();
         }
 
-        const bool ended = encoder && media::encoderRunSucceeded(encoder->exitCode(), encoder->exitStatus());
+        const bool exitedWell = encoder && encoder->exitStatus() == QProcess::NormalExit && encoder->exitCode() == 0;
+        const QStringList writeErrors = encoder ? encoder::writeErrorLines(encoder) : QStringList();
+        const bool ended = encoder && encoder::succeeded(encoder->exitStatus(), encoder->exitCode(), writeErrors);
         const bool wroteImages = media::thumbnailsWritten(before, media::firstThumbnailStamp(folder));
         if (ended && wroteImages) {
             QMessageBox::information(this, tr("Success"), tr("Thumbnails saved to:\n%1").arg(folder));
         } else {
-            // An encoder that ends well without writing an image explains why
-            // in its last message, which the progress reader has already taken.
-            const QString message = !encoder ? QString()
-                                    : ended  ? media::lastMessageLine(*errorText)
-                                             : QString::fromUtf8(encoder->readAllStandardError());
+            // An encoder that ends well without writing (all of) its output
+            // explains why in its messages, which the progress reader has
+            // already taken from the channel.
+            const QString message = !encoder                 ? QString()
+                                    : !writeErrors.isEmpty() ? writeErrors.join(QLatin1Char('\n'))
+                                    : exitedWell             ? media::lastMessageLine(*errorText)
+                                                             : QString::fromUtf8(encoder->readAllStandardError());
             QMessageBox::warning(this, tr("Error"), tr("FFmpeg failed:\n%1").arg(message));
         }
     }
