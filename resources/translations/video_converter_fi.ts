@@ -2,6 +2,195 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI">
 <context>
+    <name>BatchConverterDialog</name>
+    <message>
+        <source>Quillora - Batch conversion</source>
+        <translation>Quillora - Erämuunnos</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lisää</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Accept Batch list</source>
+        <translation>Hyväksy eräluettelo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Optimize conv speed</source>
+        <translation>Optimoi muunnoksen nopeus</translation>
+    </message>
+    <message>
+        <source>Optimize for good quality</source>
+        <translation>Optimoi hyvä laatu</translation>
+    </message>
+    <message>
+        <source>Optimize for small size</source>
+        <translation>Optimoi pieni koko</translation>
+    </message>
+    <message>
+        <source>4K Screen</source>
+        <translation>4K-näyttö</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Aloita</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Tauko</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>PYSÄYTÄ</translation>
+    </message>
+    <message>
+        <source>To the same video format as the video to be converted is</source>
+        <translation>Samaan videomuotoon kuin muunnettava video</translation>
+    </message>
+    <message>
+        <source>Choose video format</source>
+        <translation>Valitse videomuoto</translation>
+    </message>
+    <message>
+        <source>Choose destination directory</source>
+        <translation>Valitse kohdekansio</translation>
+    </message>
+    <message>
+        <source>Minimize List window</source>
+        <translation>Pienennä luetteloikkuna</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Tyhjennä luettelo</translation>
+    </message>
+    <message>
+        <source>Add whole dir</source>
+        <translation>Lisää koko kansio</translation>
+    </message>
+    <message>
+        <source>Open dest dir</source>
+        <translation>Avaa kohdekansio</translation>
+    </message>
+    <message>
+        <source>Processing video:</source>
+        <translation>Käsiteltävä video:</translation>
+    </message>
+    <message>
+        <source>Ostrelin Ltd´s Quillora - Batch Converter</source>
+        <translation>Ostrelin Ltd:n Quillora - Erämuunnin</translation>
+    </message>
+    <message>
+        <source>Add Video</source>
+        <translation>Lisää video</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.ogv *.webm *.mkv *.mov *.wmv *.avi *.MTS)</source>
+        <translation>Videotiedostot (*.mp4 *.ogv *.webm *.mkv *.mov *.wmv *.avi *.MTS)</translation>
+    </message>
+    <message>
+        <source>No Files</source>
+        <translation>Ei tiedostoja</translation>
+    </message>
+    <message>
+        <source>Please add and accept a video list first!</source>
+        <translation>Lisää ja hyväksy ensin videoluettelo!</translation>
+    </message>
+    <message>
+        <source>Processing: %1</source>
+        <translation>Käsitellään: %1</translation>
+    </message>
+    <message>
+        <source>Choose Output Directory</source>
+        <translation>Valitse tulostekansio</translation>
+    </message>
+    <message>
+        <source>Space Warning</source>
+        <translation>Tilavaroitus</translation>
+    </message>
+    <message>
+        <source>Not enough space on '%1'!
+Required: %2 MB
+Available: %3 MB</source>
+        <translation>Kohteessa '%1' ei ole tarpeeksi tilaa!
+Tarvitaan: %2 Mt
+Vapaana: %3 Mt</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Tulostusmuoto</translation>
+    </message>
+    <message>
+        <source>Select output format:</source>
+        <translation>Valitse tulostusmuoto:</translation>
+    </message>
+    <message>
+        <source>Paused at: %1</source>
+        <translation>Keskeytetty kohdassa: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Pysäytetty</translation>
+    </message>
+    <message>
+        <source>Delete Unfinished File?</source>
+        <translation>Poistetaanko keskeneräinen tiedosto?</translation>
+    </message>
+    <message>
+        <source>Delete the last unfinished file?
+%1</source>
+        <translation>Poistetaanko viimeisin keskeneräinen tiedosto?
+%1</translation>
+    </message>
+    <message>
+        <source>Open Destination?</source>
+        <translation>Avataanko kohdekansio?</translation>
+    </message>
+    <message>
+        <source>Open destination directory to manage files?</source>
+        <translation>Avataanko kohdekansio tiedostojen hallintaa varten?</translation>
+    </message>
+    <message>
+        <source>Batch Failed</source>
+        <translation>Erä epäonnistui</translation>
+    </message>
+    <message>
+        <source>Batch Complete</source>
+        <translation>Erä valmis</translation>
+    </message>
+    <message>
+        <source>Create Playlist?</source>
+        <translation>Luodaanko soittolista?</translation>
+    </message>
+    <message>
+        <source>Batch completed! Create a playlist (.m3u) of converted files?</source>
+        <translation>Erä valmis! Luodaanko muunnetuista tiedostoista soittolista (.m3u)?</translation>
+    </message>
+    <message>
+        <source>Batch Error</source>
+        <translation>Eräkäsittelyvirhe</translation>
+    </message>
+    <message>
+        <source>FFmpeg failed: %1</source>
+        <translation>FFmpeg epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Add Directory</source>
+        <translation>Lisää kansio</translation>
+    </message>
+    <message>
+        <source>List Cleared</source>
+        <translation>Luettelo tyhjennetty</translation>
+    </message>
+</context>
+<context>
     <name>VideoConverter</name>
     <message>
         <source>Quillora</source>
@@ -522,6 +711,651 @@
     <message>
         <source>Show Quillora</source>
         <translation>Näytä Quillora</translation>
+    </message>
+    <message>
+        <source>About Quillora</source>
+        <translation>Tietoja Quillorasta</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>Help file 'Quillora_Help.pdf' not found!</source>
+        <translation>Ohjetiedostoa 'Quillora_Help.pdf' ei löytynyt!</translation>
+    </message>
+    <message>
+        <source>Failed to open the help PDF!</source>
+        <translation>Ohje-PDF:n avaaminen epäonnistui!</translation>
+    </message>
+    <message>
+        <source>Failed to open the help website!</source>
+        <translation>Ohjesivuston avaaminen epäonnistui!</translation>
+    </message>
+    <message>
+        <source>Conversion in Progress</source>
+        <translation>Muunnos käynnissä</translation>
+    </message>
+    <message>
+        <source>A conversion is in progress. What would you like to do?</source>
+        <translation>Muunnos on käynnissä. Mitä haluat tehdä?</translation>
+    </message>
+    <message>
+        <source>Let it finish in background</source>
+        <translation>Anna sen valmistua taustalla</translation>
+    </message>
+    <message>
+        <source>Stop conversion and exit</source>
+        <translation>Pysäytä muunnos ja lopeta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Conversion continues in background.
+Click the tray icon to reopen.</source>
+        <translation>Muunnos jatkuu taustalla.
+Avaa ikkuna uudelleen napsauttamalla ilmoitusalueen kuvaketta.</translation>
+    </message>
+    <message>
+        <source>Batch Running</source>
+        <translation>Eräajo käynnissä</translation>
+    </message>
+    <message>
+        <source>A batch conversion is running.
+
+Yes = continue in background (hide window)
+No  = show batch dialog so you can stop it</source>
+        <translation>Eräajo on käynnissä.
+
+Yes = jatka taustalla (piilota ikkuna)
+No  = näytä eräajon ikkuna, jotta voit pysäyttää sen</translation>
+    </message>
+    <message>
+        <source>The Quillora project</source>
+        <translation>Quillora-projekti</translation>
+    </message>
+    <message>
+        <source>The encoder is already running. Please wait until it has finished.</source>
+        <translation>Muunnin on jo käynnissä. Odota, kunnes se on valmis.</translation>
+    </message>
+    <message>
+        <source>Please select an input video first!</source>
+        <translation>Valitse ensin lähdevideo!</translation>
+    </message>
+    <message>
+        <source>Input file does not exist: %1</source>
+        <translation>Lähdetiedostoa ei ole olemassa: %1</translation>
+    </message>
+    <message>
+        <source>Please select an output format!</source>
+        <translation>Valitse tulostemuoto!</translation>
+    </message>
+    <message>
+        <source>Failed to rename input file to %1</source>
+        <translation>Lähdetiedoston nimeäminen uudelleen nimelle %1 epäonnistui</translation>
+    </message>
+    <message>
+        <source>The output file is the input file itself:
+%1
+
+Please choose another output file.</source>
+        <translation>Kohdetiedosto on sama kuin lähdetiedosto:
+%1
+
+Valitse toinen kohdetiedosto.</translation>
+    </message>
+    <message>
+        <source>ffmpeg.exe not found in %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to start conversion: %1</source>
+        <translation>Muunnoksen käynnistys epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Select Video to Probe for Subtitles</source>
+        <translation>Valitse video, josta tekstitykset etsitään</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.ts *.webm);;All Files (*)</source>
+        <translation>Videotiedostot (*.mp4 *.mkv *.avi *.mov *.ts *.webm);;Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>Extract Subtitles</source>
+        <translation>Pura tekstitykset</translation>
+    </message>
+    <message>
+        <source>The video “%1” does not exist or is not a file.</source>
+        <translation>Videota ”%1” ei ole olemassa tai se ei ole tiedosto.</translation>
+    </message>
+    <message>
+        <source>Failed to probe file:
+%1</source>
+        <translation>Tiedoston tutkiminen epäonnistui:
+%1</translation>
+    </message>
+    <message>
+        <source>No embedded subtitle streams found in “%1”.</source>
+        <translation>Tiedostosta ”%1” ei löytynyt upotettuja tekstitysraitoja.</translation>
+    </message>
+    <message>
+        <source>Extract ALL streams</source>
+        <translation>Pura KAIKKI raidat</translation>
+    </message>
+    <message>
+        <source>Stream %1 [%2] — %3 %4</source>
+        <translation>Raita %1 [%2] — %3 %4</translation>
+    </message>
+    <message>
+        <source>Choose Subtitle Stream</source>
+        <translation>Valitse tekstitysraita</translation>
+    </message>
+    <message>
+        <source>Select the subtitle stream to extract:</source>
+        <translation>Valitse purettava tekstitysraita:</translation>
+    </message>
+    <message>
+        <source>Save Stream %1 As</source>
+        <translation>Tallenna raita %1 nimellä</translation>
+    </message>
+    <message>
+        <source>SubRip Subtitle (*.srt)</source>
+        <translation>SubRip-tekstitys (*.srt)</translation>
+    </message>
+    <message>
+        <source>Failed to extract stream %1:
+%2</source>
+        <translation>Raidan %1 purkaminen epäonnistui:
+%2</translation>
+    </message>
+    <message>
+        <source>Stream %1 extracted to:
+%2</source>
+        <translation>Raita %1 purettiin tiedostoon:
+%2</translation>
+    </message>
+    <message>
+        <source>Select Video</source>
+        <translation>Valitse video</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mkv *.avi)</source>
+        <translation>Videot (*.mp4 *.mkv *.avi)</translation>
+    </message>
+    <message>
+        <source>Failed to remove subtitles: </source>
+        <translation>Tekstitysten poistaminen epäonnistui: </translation>
+    </message>
+    <message>
+        <source>FFmpeg error: </source>
+        <translation>FFmpeg-virhe: </translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Onnistui</translation>
+    </message>
+    <message>
+        <source>Subtitles removed. Output: </source>
+        <translation>Tekstitykset poistettu. Tulos: </translation>
+    </message>
+    <message>
+        <source>Video conversion completed!</source>
+        <translation>Videon muunnos valmis!</translation>
+    </message>
+    <message>
+        <source>No output directory available.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Avaa kansio</translation>
+    </message>
+    <message>
+        <source>Would you like to open the output directory?</source>
+        <translation>Haluatko avata kohdekansion?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Kyllä</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>Conversion Failed</source>
+        <translation>Muunnos epäonnistui</translation>
+    </message>
+    <message>
+        <source>Conversion failed.
+
+Please check your input and try again.</source>
+        <translation>Muunnos epäonnistui.
+
+Tarkista lähdetiedosto ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>No output directory selected.</source>
+        <translation>Kohdekansiota ei ole valittu.</translation>
+    </message>
+    <message>
+        <source>Open Output Directory?</source>
+        <translation>Avataanko kohdekansio?</translation>
+    </message>
+    <message>
+        <source>Would you like to open the output directory to manage files?</source>
+        <translation>Haluatko avata kohdekansion tiedostojen hallintaa varten?</translation>
+    </message>
+    <message>
+        <source>Select Video File</source>
+        <translation>Valitse videotiedosto</translation>
+    </message>
+    <message>
+        <source>Selected File</source>
+        <translation>Valittu tiedosto</translation>
+    </message>
+    <message>
+        <source>Input file selected:
+</source>
+        <translation>Valittu lähdetiedosto:
+</translation>
+    </message>
+    <message>
+        <source>Please select an input file first!</source>
+        <translation>Valitse ensin lähdetiedosto!</translation>
+    </message>
+    <message>
+        <source>Select Output File</source>
+        <translation>Valitse kohdetiedosto</translation>
+    </message>
+    <message>
+        <source>Output file set to:
+</source>
+        <translation>Kohdetiedostoksi asetettu:
+</translation>
+    </message>
+    <message>
+        <source>Select Video Directory</source>
+        <translation>Valitse videokansio</translation>
+    </message>
+    <message>
+        <source>Selected Directory</source>
+        <translation>Valittu kansio</translation>
+    </message>
+    <message>
+        <source>You selected: </source>
+        <translation>Valitsit: </translation>
+    </message>
+    <message>
+        <source>Directory Error</source>
+        <translation>Kansiovirhe</translation>
+    </message>
+    <message>
+        <source>Could not create output directory:
+%1</source>
+        <translation>Kohdekansiota ei voitu luoda:
+%1</translation>
+    </message>
+    <message>
+        <source>Import Subtitles File</source>
+        <translation>Tuo tekstitystiedosto</translation>
+    </message>
+    <message>
+        <source>Subtitle Files (*.srt *.sub *.ass *.ssa *.psb *.pjs *.pan *.mpl *.scr *.vkt *.lrc *.dks *.aqt );;All Files (*)</source>
+        <translation>Tekstitystiedostot (*.srt *.sub *.ass *.ssa *.psb *.pjs *.pan *.mpl *.scr *.vkt *.lrc *.dks *.aqt );;Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>Invalid File</source>
+        <translation>Virheellinen tiedosto</translation>
+    </message>
+    <message>
+        <source>Only .srt, .sub, .ass, .ssa, .psb, .pjs, .pan, .mpl, .scr, .vkt, .lrc, .dks,and .aqt subtitle files are supported, and some .txt files </source>
+        <translation>Vain .srt-, .sub-, .ass-, .ssa-, .psb-, .pjs-, .pan-, .mpl-, .scr-, .vkt-, .lrc-, .dks- ja .aqt-tekstitystiedostot sekä jotkin .txt-tiedostot ovat tuettuja </translation>
+    </message>
+    <message>
+        <source>No Video Selected</source>
+        <translation>Videota ei ole valittu</translation>
+    </message>
+    <message>
+        <source>Please select an input video first.</source>
+        <translation>Valitse ensin lähdevideo.</translation>
+    </message>
+    <message>
+        <source>File Exists</source>
+        <translation>Tiedosto on jo olemassa</translation>
+    </message>
+    <message>
+        <source>A subtitle file with the same name already exists in the video directory:
+%1
+
+Please rename or remove it before importing.</source>
+        <translation>Samanniminen tekstitystiedosto on jo videon kansiossa:
+%1
+
+Nimeä se uudelleen tai poista se ennen tuontia.</translation>
+    </message>
+    <message>
+        <source>Subtitles Imported</source>
+        <translation>Tekstitys tuotu</translation>
+    </message>
+    <message>
+        <source>Subtitles file successfully imported:
+%1</source>
+        <translation>Tekstitystiedosto tuotiin onnistuneesti:
+%1</translation>
+    </message>
+    <message>
+        <source>Copy Failed</source>
+        <translation>Kopiointi epäonnistui</translation>
+    </message>
+    <message>
+        <source>Could not copy the subtitle file.
+Please check file permissions or disk space.</source>
+        <translation>Tekstitystiedostoa ei voitu kopioida.
+Tarkista tiedostojen käyttöoikeudet tai levytila.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subtitle embedding is not supported in this Windows version yet.
+Use Subtitle Edit manually.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No video file open to edit subtitles for.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Subtitles File to Edit</source>
+        <translation>Valitse muokattava tekstitystiedosto</translation>
+    </message>
+    <message>
+        <source>Subtitle Files (*.srt *.ass *.sub *.ssa *.psb *.pjs *.pan *.mpl *.scr *.vkt *.lrc *.dks *.aqt *.txt)</source>
+        <translation>Tekstitystiedostot (*.srt *.ass *.sub *.ssa *.psb *.pjs *.pan *.mpl *.scr *.vkt *.lrc *.dks *.aqt *.txt)</translation>
+    </message>
+    <message>
+        <source>Open Subtitles</source>
+        <translation>Avaa tekstitys</translation>
+    </message>
+    <message>
+        <source>The subtitle file “%1” does not exist or is not a regular file.</source>
+        <translation>Tekstitystiedostoa ”%1” ei ole olemassa tai se ei ole tavallinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subtitle Edit not found.
+Opening download page.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In Windows this is implemented in Subtitle Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thumbnail extraction stopped after timeout.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Input file not found or invalid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create thumbnails directory.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ffmpeg not found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to start FFmpeg: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thumbnails saved to:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FFmpeg failed:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Thumbnail Directory</source>
+        <translation>Valitse pikkukuvien kansio</translation>
+    </message>
+    <message>
+        <source>Thumbnail not found: %1</source>
+        <translation>Pikkukuvaa ei löytynyt: %1</translation>
+    </message>
+    <message>
+        <source>Select Video Player Executable</source>
+        <translation>Valitse videosoittimen suoritettava tiedosto</translation>
+    </message>
+    <message>
+        <source>Executable files (*)</source>
+        <translation>Suoritettavat tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>No Player Selected</source>
+        <translation>Soitinta ei ole valittu</translation>
+    </message>
+    <message>
+        <source>No video player was chosen.</source>
+        <translation>Videosoitinta ei valittu.</translation>
+    </message>
+    <message>
+        <source>Select Video Player</source>
+        <translation>Valitse videosoitin</translation>
+    </message>
+    <message>
+        <source>Installed Video‐Capable Applications:</source>
+        <translation>Asennetut videota toistavat sovellukset:</translation>
+    </message>
+    <message>
+        <source>No video or thumbnail available.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No video open. Video editor will start normally.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No video open. A Screenshot taker program will start normally.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Program not found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was not found in standard locations.
+
+Would you like to locate the executable manually?
+
+(You only need to do this once — path will be saved.)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Locate manually</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download from website</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Executables (*.exe)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Executables (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select %1 executable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 could not be launched.
+You can try again later or set the path manually from Settings.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No input video selected yet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No converted video yet. Convert first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Video to Play</source>
+        <translation>Valitse toistettava video</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.webm *.ogv *.wmv);;All Files (*)</source>
+        <translation>Videotiedostot (*.mp4 *.mkv *.avi *.mov *.webm *.ogv *.wmv);;Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>You have not set a default video player yet.
+Go to Custom → Select Video Player and choose one first.</source>
+        <translation>Et ole vielä asettanut oletusvideosoitinta.
+Valitse ensin soitin kohdasta Mukautettu → Valitse videosoitin.</translation>
+    </message>
+    <message>
+        <source>No video to play.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Celluloid is Linux-only. Using VLC instead.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Custom Player</source>
+        <translation>Valitse mukautettu soitin</translation>
+    </message>
+    <message>
+        <source>Player Set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Using system default player.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default player set to: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Preset</source>
+        <translation>Valitse esiasetus</translation>
+    </message>
+    <message>
+        <source>Choose a preset for Screen %1 or select Custom</source>
+        <translation>Valitse esiasetus näytölle %1 tai valitse Mukautettu</translation>
+    </message>
+    <message>
+        <source>Select Display</source>
+        <translation>Valitse näyttö</translation>
+    </message>
+    <message>
+        <source>Select display for Screen %1</source>
+        <translation>Valitse näyttö näytölle %1</translation>
+    </message>
+    <message>
+        <source>X Offset</source>
+        <translation>X-siirtymä</translation>
+    </message>
+    <message>
+        <source>Enter X offset for Screen %1 (detected: %2)</source>
+        <translation>Anna näytön %1 X-siirtymä (havaittu: %2)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Leveys</translation>
+    </message>
+    <message>
+        <source>Enter width for Screen %1 (detected: %2)</source>
+        <translation>Anna näytön %1 leveys (havaittu: %2)</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Korkeus</translation>
+    </message>
+    <message>
+        <source>Enter height for Screen %1 (detected: %2)</source>
+        <translation>Anna näytön %1 korkeus (havaittu: %2)</translation>
+    </message>
+    <message>
+        <source>Asetus tarvitaan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1:ta ei löytynyt automaattisesti.
+
+Valitse ohjelman .exe-tiedosto.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suoritettavat tiedostot (*.exe)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suoritettavat tiedostot (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Valitse %1:n suoritettava tiedosto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Asetus valmis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ulkoisten ohjelmien polut on nyt asetettu.
+Voit muuttaa niitä myöhemmin asetuksista.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ulkoisten ohjelmien asetukset nollattu.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>helpDialog</name>
+    <message>
+        <source>Help Ohje text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Help text :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -2,6 +2,195 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>BatchConverterDialog</name>
+    <message>
+        <source>Quillora - Batch conversion</source>
+        <translation>Quillora - Batchkonvertering</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Accept Batch list</source>
+        <translation>Godkänn batchlistan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Optimize conv speed</source>
+        <translation>Optimera konverteringshastigheten</translation>
+    </message>
+    <message>
+        <source>Optimize for good quality</source>
+        <translation>Optimera för god kvalitet</translation>
+    </message>
+    <message>
+        <source>Optimize for small size</source>
+        <translation>Optimera för liten storlek</translation>
+    </message>
+    <message>
+        <source>4K Screen</source>
+        <translation>4K-skärm</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Paus</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOPP</translation>
+    </message>
+    <message>
+        <source>To the same video format as the video to be converted is</source>
+        <translation>Till samma videoformat som videon som ska konverteras</translation>
+    </message>
+    <message>
+        <source>Choose video format</source>
+        <translation>Välj videoformat</translation>
+    </message>
+    <message>
+        <source>Choose destination directory</source>
+        <translation>Välj målkatalog</translation>
+    </message>
+    <message>
+        <source>Minimize List window</source>
+        <translation>Minimera listfönstret</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Töm listan</translation>
+    </message>
+    <message>
+        <source>Add whole dir</source>
+        <translation>Lägg till hel katalog</translation>
+    </message>
+    <message>
+        <source>Open dest dir</source>
+        <translation>Öppna målkatalog</translation>
+    </message>
+    <message>
+        <source>Processing video:</source>
+        <translation>Bearbetar video:</translation>
+    </message>
+    <message>
+        <source>Ostrelin Ltd´s Quillora - Batch Converter</source>
+        <translation>Ostrelin Ltd:s Quillora - Batchkonverterare</translation>
+    </message>
+    <message>
+        <source>Add Video</source>
+        <translation>Lägg till video</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.ogv *.webm *.mkv *.mov *.wmv *.avi *.MTS)</source>
+        <translation>Videofiler (*.mp4 *.ogv *.webm *.mkv *.mov *.wmv *.avi *.MTS)</translation>
+    </message>
+    <message>
+        <source>No Files</source>
+        <translation>Inga filer</translation>
+    </message>
+    <message>
+        <source>Please add and accept a video list first!</source>
+        <translation>Lägg till och godkänn en videolista först!</translation>
+    </message>
+    <message>
+        <source>Processing: %1</source>
+        <translation>Bearbetar: %1</translation>
+    </message>
+    <message>
+        <source>Choose Output Directory</source>
+        <translation>Välj utdatakatalog</translation>
+    </message>
+    <message>
+        <source>Space Warning</source>
+        <translation>Utrymmesvarning</translation>
+    </message>
+    <message>
+        <source>Not enough space on '%1'!
+Required: %2 MB
+Available: %3 MB</source>
+        <translation>Inte tillräckligt med utrymme på '%1'!
+Krävs: %2 MB
+Tillgängligt: %3 MB</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Utdataformat</translation>
+    </message>
+    <message>
+        <source>Select output format:</source>
+        <translation>Välj utdataformat:</translation>
+    </message>
+    <message>
+        <source>Paused at: %1</source>
+        <translation>Pausad vid: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppad</translation>
+    </message>
+    <message>
+        <source>Delete Unfinished File?</source>
+        <translation>Ta bort ofärdig fil?</translation>
+    </message>
+    <message>
+        <source>Delete the last unfinished file?
+%1</source>
+        <translation>Ta bort den senaste ofärdiga filen?
+%1</translation>
+    </message>
+    <message>
+        <source>Open Destination?</source>
+        <translation>Öppna målkatalogen?</translation>
+    </message>
+    <message>
+        <source>Open destination directory to manage files?</source>
+        <translation>Öppna målkatalogen för att hantera filerna?</translation>
+    </message>
+    <message>
+        <source>Batch Failed</source>
+        <translation>Batchen misslyckades</translation>
+    </message>
+    <message>
+        <source>Batch Complete</source>
+        <translation>Batchen klar</translation>
+    </message>
+    <message>
+        <source>Create Playlist?</source>
+        <translation>Skapa spellista?</translation>
+    </message>
+    <message>
+        <source>Batch completed! Create a playlist (.m3u) of converted files?</source>
+        <translation>Batchen är klar! Skapa en spellista (.m3u) av de konverterade filerna?</translation>
+    </message>
+    <message>
+        <source>Batch Error</source>
+        <translation>Batchfel</translation>
+    </message>
+    <message>
+        <source>FFmpeg failed: %1</source>
+        <translation>FFmpeg misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>Add Directory</source>
+        <translation>Lägg till katalog</translation>
+    </message>
+    <message>
+        <source>List Cleared</source>
+        <translation>Listan tömd</translation>
+    </message>
+</context>
+<context>
     <name>VideoConverter</name>
     <message>
         <source>Quillora</source>
@@ -522,6 +711,651 @@
     <message>
         <source>Show Quillora</source>
         <translation>Visa Quillora</translation>
+    </message>
+    <message>
+        <source>About Quillora</source>
+        <translation>Om Quillora</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Help file 'Quillora_Help.pdf' not found!</source>
+        <translation>Hjälpfilen 'Quillora_Help.pdf' hittades inte!</translation>
+    </message>
+    <message>
+        <source>Failed to open the help PDF!</source>
+        <translation>Det gick inte att öppna hjälp-PDF:en!</translation>
+    </message>
+    <message>
+        <source>Failed to open the help website!</source>
+        <translation>Det gick inte att öppna hjälpwebbplatsen!</translation>
+    </message>
+    <message>
+        <source>Conversion in Progress</source>
+        <translation>Konvertering pågår</translation>
+    </message>
+    <message>
+        <source>A conversion is in progress. What would you like to do?</source>
+        <translation>En konvertering pågår. Vad vill du göra?</translation>
+    </message>
+    <message>
+        <source>Let it finish in background</source>
+        <translation>Låt den slutföras i bakgrunden</translation>
+    </message>
+    <message>
+        <source>Stop conversion and exit</source>
+        <translation>Stoppa konverteringen och avsluta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Conversion continues in background.
+Click the tray icon to reopen.</source>
+        <translation>Konverteringen fortsätter i bakgrunden.
+Klicka på ikonen i meddelandefältet för att öppna fönstret igen.</translation>
+    </message>
+    <message>
+        <source>Batch Running</source>
+        <translation>Batchkörning pågår</translation>
+    </message>
+    <message>
+        <source>A batch conversion is running.
+
+Yes = continue in background (hide window)
+No  = show batch dialog so you can stop it</source>
+        <translation>En batchkonvertering pågår.
+
+Yes = fortsätt i bakgrunden (dölj fönstret)
+No  = visa batchfönstret så att du kan stoppa den</translation>
+    </message>
+    <message>
+        <source>The Quillora project</source>
+        <translation>Quillora-projektet</translation>
+    </message>
+    <message>
+        <source>The encoder is already running. Please wait until it has finished.</source>
+        <translation>Kodaren körs redan. Vänta tills den är klar.</translation>
+    </message>
+    <message>
+        <source>Please select an input video first!</source>
+        <translation>Välj först en indatavideo!</translation>
+    </message>
+    <message>
+        <source>Input file does not exist: %1</source>
+        <translation>Indatafilen finns inte: %1</translation>
+    </message>
+    <message>
+        <source>Please select an output format!</source>
+        <translation>Välj ett utdataformat!</translation>
+    </message>
+    <message>
+        <source>Failed to rename input file to %1</source>
+        <translation>Det gick inte att byta namn på indatafilen till %1</translation>
+    </message>
+    <message>
+        <source>The output file is the input file itself:
+%1
+
+Please choose another output file.</source>
+        <translation>Utdatafilen är samma som indatafilen:
+%1
+
+Välj en annan utdatafil.</translation>
+    </message>
+    <message>
+        <source>ffmpeg.exe not found in %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to start conversion: %1</source>
+        <translation>Det gick inte att starta konverteringen: %1</translation>
+    </message>
+    <message>
+        <source>Select Video to Probe for Subtitles</source>
+        <translation>Välj video att söka undertexter i</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.ts *.webm);;All Files (*)</source>
+        <translation>Videofiler (*.mp4 *.mkv *.avi *.mov *.ts *.webm);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Extract Subtitles</source>
+        <translation>Extrahera undertexter</translation>
+    </message>
+    <message>
+        <source>The video “%1” does not exist or is not a file.</source>
+        <translation>Videon ”%1” finns inte eller är inte en fil.</translation>
+    </message>
+    <message>
+        <source>Failed to probe file:
+%1</source>
+        <translation>Det gick inte att undersöka filen:
+%1</translation>
+    </message>
+    <message>
+        <source>No embedded subtitle streams found in “%1”.</source>
+        <translation>Inga inbäddade undertextströmmar hittades i ”%1”.</translation>
+    </message>
+    <message>
+        <source>Extract ALL streams</source>
+        <translation>Extrahera ALLA strömmar</translation>
+    </message>
+    <message>
+        <source>Stream %1 [%2] — %3 %4</source>
+        <translation>Ström %1 [%2] — %3 %4</translation>
+    </message>
+    <message>
+        <source>Choose Subtitle Stream</source>
+        <translation>Välj undertextström</translation>
+    </message>
+    <message>
+        <source>Select the subtitle stream to extract:</source>
+        <translation>Välj den undertextström som ska extraheras:</translation>
+    </message>
+    <message>
+        <source>Save Stream %1 As</source>
+        <translation>Spara ström %1 som</translation>
+    </message>
+    <message>
+        <source>SubRip Subtitle (*.srt)</source>
+        <translation>SubRip-undertext (*.srt)</translation>
+    </message>
+    <message>
+        <source>Failed to extract stream %1:
+%2</source>
+        <translation>Det gick inte att extrahera ström %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Stream %1 extracted to:
+%2</source>
+        <translation>Ström %1 extraherades till:
+%2</translation>
+    </message>
+    <message>
+        <source>Select Video</source>
+        <translation>Välj video</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mkv *.avi)</source>
+        <translation>Videor (*.mp4 *.mkv *.avi)</translation>
+    </message>
+    <message>
+        <source>Failed to remove subtitles: </source>
+        <translation>Det gick inte att ta bort undertexterna: </translation>
+    </message>
+    <message>
+        <source>FFmpeg error: </source>
+        <translation>FFmpeg-fel: </translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Klart</translation>
+    </message>
+    <message>
+        <source>Subtitles removed. Output: </source>
+        <translation>Undertexterna har tagits bort. Utdata: </translation>
+    </message>
+    <message>
+        <source>Video conversion completed!</source>
+        <translation>Videokonverteringen är klar!</translation>
+    </message>
+    <message>
+        <source>No output directory available.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Would you like to open the output directory?</source>
+        <translation>Vill du öppna utdatamappen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Conversion Failed</source>
+        <translation>Konverteringen misslyckades</translation>
+    </message>
+    <message>
+        <source>Conversion failed.
+
+Please check your input and try again.</source>
+        <translation>Konverteringen misslyckades.
+
+Kontrollera indata och försök igen.</translation>
+    </message>
+    <message>
+        <source>No output directory selected.</source>
+        <translation>Ingen utdatamapp har valts.</translation>
+    </message>
+    <message>
+        <source>Open Output Directory?</source>
+        <translation>Öppna målmappen?</translation>
+    </message>
+    <message>
+        <source>Would you like to open the output directory to manage files?</source>
+        <translation>Vill du öppna målmappen för att hantera filerna?</translation>
+    </message>
+    <message>
+        <source>Select Video File</source>
+        <translation>Välj videofil</translation>
+    </message>
+    <message>
+        <source>Selected File</source>
+        <translation>Vald fil</translation>
+    </message>
+    <message>
+        <source>Input file selected:
+</source>
+        <translation>Vald indatafil:
+</translation>
+    </message>
+    <message>
+        <source>Please select an input file first!</source>
+        <translation>Välj först en indatafil!</translation>
+    </message>
+    <message>
+        <source>Select Output File</source>
+        <translation>Välj utdatafil</translation>
+    </message>
+    <message>
+        <source>Output file set to:
+</source>
+        <translation>Utdatafilen är:
+</translation>
+    </message>
+    <message>
+        <source>Select Video Directory</source>
+        <translation>Välj videomapp</translation>
+    </message>
+    <message>
+        <source>Selected Directory</source>
+        <translation>Vald mapp</translation>
+    </message>
+    <message>
+        <source>You selected: </source>
+        <translation>Du valde: </translation>
+    </message>
+    <message>
+        <source>Directory Error</source>
+        <translation>Mappfel</translation>
+    </message>
+    <message>
+        <source>Could not create output directory:
+%1</source>
+        <translation>Kunde inte skapa utdatamappen:
+%1</translation>
+    </message>
+    <message>
+        <source>Import Subtitles File</source>
+        <translation>Importera undertextfil</translation>
+    </message>
+    <message>
+        <source>Subtitle Files (*.srt *.sub *.ass *.ssa *.psb *.pjs *.pan *.mpl *.scr *.vkt *.lrc *.dks *.aqt );;All Files (*)</source>
+        <translation>Undertextfiler (*.srt *.sub *.ass *.ssa *.psb *.pjs *.pan *.mpl *.scr *.vkt *.lrc *.dks *.aqt );;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Invalid File</source>
+        <translation>Ogiltig fil</translation>
+    </message>
+    <message>
+        <source>Only .srt, .sub, .ass, .ssa, .psb, .pjs, .pan, .mpl, .scr, .vkt, .lrc, .dks,and .aqt subtitle files are supported, and some .txt files </source>
+        <translation>Endast undertextfiler av typen .srt, .sub, .ass, .ssa, .psb, .pjs, .pan, .mpl, .scr, .vkt, .lrc, .dks och .aqt samt vissa .txt-filer stöds </translation>
+    </message>
+    <message>
+        <source>No Video Selected</source>
+        <translation>Ingen video vald</translation>
+    </message>
+    <message>
+        <source>Please select an input video first.</source>
+        <translation>Välj först en indatavideo.</translation>
+    </message>
+    <message>
+        <source>File Exists</source>
+        <translation>Filen finns redan</translation>
+    </message>
+    <message>
+        <source>A subtitle file with the same name already exists in the video directory:
+%1
+
+Please rename or remove it before importing.</source>
+        <translation>En undertextfil med samma namn finns redan i videons mapp:
+%1
+
+Byt namn på den eller ta bort den innan du importerar.</translation>
+    </message>
+    <message>
+        <source>Subtitles Imported</source>
+        <translation>Undertexter importerade</translation>
+    </message>
+    <message>
+        <source>Subtitles file successfully imported:
+%1</source>
+        <translation>Undertextfilen har importerats:
+%1</translation>
+    </message>
+    <message>
+        <source>Copy Failed</source>
+        <translation>Kopieringen misslyckades</translation>
+    </message>
+    <message>
+        <source>Could not copy the subtitle file.
+Please check file permissions or disk space.</source>
+        <translation>Undertextfilen kunde inte kopieras.
+Kontrollera filbehörigheterna eller diskutrymmet.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subtitle embedding is not supported in this Windows version yet.
+Use Subtitle Edit manually.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No video file open to edit subtitles for.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Subtitles File to Edit</source>
+        <translation>Välj undertextfil att redigera</translation>
+    </message>
+    <message>
+        <source>Subtitle Files (*.srt *.ass *.sub *.ssa *.psb *.pjs *.pan *.mpl *.scr *.vkt *.lrc *.dks *.aqt *.txt)</source>
+        <translation>Undertextfiler (*.srt *.ass *.sub *.ssa *.psb *.pjs *.pan *.mpl *.scr *.vkt *.lrc *.dks *.aqt *.txt)</translation>
+    </message>
+    <message>
+        <source>Open Subtitles</source>
+        <translation>Öppna undertexter</translation>
+    </message>
+    <message>
+        <source>The subtitle file “%1” does not exist or is not a regular file.</source>
+        <translation>Undertextfilen ”%1” finns inte eller är inte en vanlig fil.</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subtitle Edit not found.
+Opening download page.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In Windows this is implemented in Subtitle Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thumbnail extraction stopped after timeout.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Input file not found or invalid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not create thumbnails directory.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ffmpeg not found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to start FFmpeg: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thumbnails saved to:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FFmpeg failed:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Thumbnail Directory</source>
+        <translation>Välj mapp för miniatyrbilder</translation>
+    </message>
+    <message>
+        <source>Thumbnail not found: %1</source>
+        <translation>Miniatyrbilden hittades inte: %1</translation>
+    </message>
+    <message>
+        <source>Select Video Player Executable</source>
+        <translation>Välj videospelarens körbara fil</translation>
+    </message>
+    <message>
+        <source>Executable files (*)</source>
+        <translation>Körbara filer (*)</translation>
+    </message>
+    <message>
+        <source>No Player Selected</source>
+        <translation>Ingen spelare vald</translation>
+    </message>
+    <message>
+        <source>No video player was chosen.</source>
+        <translation>Ingen videospelare valdes.</translation>
+    </message>
+    <message>
+        <source>Select Video Player</source>
+        <translation>Välj videospelare</translation>
+    </message>
+    <message>
+        <source>Installed Video‐Capable Applications:</source>
+        <translation>Installerade program som kan spela video:</translation>
+    </message>
+    <message>
+        <source>No video or thumbnail available.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No video open. Video editor will start normally.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No video open. A Screenshot taker program will start normally.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Program not found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was not found in standard locations.
+
+Would you like to locate the executable manually?
+
+(You only need to do this once — path will be saved.)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Locate manually</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download from website</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Executables (*.exe)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Executables (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select %1 executable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 could not be launched.
+You can try again later or set the path manually from Settings.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No input video selected yet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No converted video yet. Convert first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Video to Play</source>
+        <translation>Välj video att spela</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.webm *.ogv *.wmv);;All Files (*)</source>
+        <translation>Videofiler (*.mp4 *.mkv *.avi *.mov *.webm *.ogv *.wmv);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>You have not set a default video player yet.
+Go to Custom → Select Video Player and choose one first.</source>
+        <translation>Du har inte angett någon standardvideospelare ännu.
+Gå till Anpassad → Välj videospelare och välj en först.</translation>
+    </message>
+    <message>
+        <source>No video to play.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Celluloid is Linux-only. Using VLC instead.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Custom Player</source>
+        <translation>Välj anpassad spelare</translation>
+    </message>
+    <message>
+        <source>Player Set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Using system default player.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default player set to: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Preset</source>
+        <translation>Välj förinställning</translation>
+    </message>
+    <message>
+        <source>Choose a preset for Screen %1 or select Custom</source>
+        <translation>Välj en förinställning för skärm %1 eller välj Anpassad</translation>
+    </message>
+    <message>
+        <source>Select Display</source>
+        <translation>Välj skärm</translation>
+    </message>
+    <message>
+        <source>Select display for Screen %1</source>
+        <translation>Välj skärm för skärm %1</translation>
+    </message>
+    <message>
+        <source>X Offset</source>
+        <translation>X-förskjutning</translation>
+    </message>
+    <message>
+        <source>Enter X offset for Screen %1 (detected: %2)</source>
+        <translation>Ange X-förskjutning för skärm %1 (upptäckt: %2)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message>
+        <source>Enter width for Screen %1 (detected: %2)</source>
+        <translation>Ange bredd för skärm %1 (upptäckt: %2)</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
+    </message>
+    <message>
+        <source>Enter height for Screen %1 (detected: %2)</source>
+        <translation>Ange höjd för skärm %1 (upptäckt: %2)</translation>
+    </message>
+    <message>
+        <source>Asetus tarvitaan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1:ta ei löytynyt automaattisesti.
+
+Valitse ohjelman .exe-tiedosto.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suoritettavat tiedostot (*.exe)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suoritettavat tiedostot (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Valitse %1:n suoritettava tiedosto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Asetus valmis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ulkoisten ohjelmien polut on nyt asetettu.
+Voit muuttaa niitä myöhemmin asetuksista.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ulkoisten ohjelmien asetukset nollattu.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>helpDialog</name>
+    <message>
+        <source>Help Ohje text</source>
+        <translation>Hjälptext</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Help text :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>
