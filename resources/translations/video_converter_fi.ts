@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Accept Batch list</source>
-        <translation>Hyväksy eräluettelo</translation>
+        <translation>Hyväksy lista</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -25,15 +25,15 @@
     </message>
     <message>
         <source>Optimize conv speed</source>
-        <translation>Optimoi muunnoksen nopeus</translation>
+        <translation>Optimoi nopeus</translation>
     </message>
     <message>
         <source>Optimize for good quality</source>
-        <translation>Optimoi hyvä laatu</translation>
+        <translation>Optimoi laatu</translation>
     </message>
     <message>
         <source>Optimize for small size</source>
-        <translation>Optimoi pieni koko</translation>
+        <translation>Optimoi koko</translation>
     </message>
     <message>
         <source>4K Screen</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>To the same video format as the video to be converted is</source>
-        <translation>Samaan videomuotoon kuin muunnettava video</translation>
+        <translation>Samaan muotoon kuin lähdevideo</translation>
     </message>
     <message>
         <source>Choose video format</source>
@@ -65,19 +65,19 @@
     </message>
     <message>
         <source>Minimize List window</source>
-        <translation>Pienennä luetteloikkuna</translation>
+        <translation>Pienennä ikkuna</translation>
     </message>
     <message>
         <source>Clear list</source>
-        <translation>Tyhjennä luettelo</translation>
+        <translation>Tyhjennä</translation>
     </message>
     <message>
         <source>Add whole dir</source>
-        <translation>Lisää koko kansio</translation>
+        <translation>Lisää kansio</translation>
     </message>
     <message>
         <source>Open dest dir</source>
-        <translation>Avaa kohdekansio</translation>
+        <translation>Avaa kohde</translation>
     </message>
     <message>
         <source>Processing video:</source>
@@ -198,7 +198,7 @@ Vapaana: %3 Mt</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Video quality 0 original (big file) 51 very compressed (tiny file)&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Videon laatu 0 alkuperäinen (iso tiedosto) 51 hyvin pakattu (pieni tiedosto)&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Laatu 0 alkuperäinen (iso tiedosto), 51 tiivis (pieni tiedosto)&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Conversion progress 0 - 100 %&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -206,7 +206,7 @@ Vapaana: %3 Mt</translation>
     </message>
     <message>
         <source>Thumbnail extraction start time in sec</source>
-        <translation>Pikkukuvien poiminnan aloitusaika sekunteina</translation>
+        <translation>Pikkukuvien aloitusaika sekunteina</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:14pt; vertical-align:sub;"&gt;Bitrate&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -258,7 +258,7 @@ Vapaana: %3 Mt</translation>
     </message>
     <message>
         <source>Select Bitrate</source>
-        <translation>Valitse bittinopeus</translation>
+        <translation>Bittinopeus</translation>
     </message>
     <message>
         <source>Help</source>
@@ -270,7 +270,7 @@ Vapaana: %3 Mt</translation>
     </message>
     <message>
         <source>Select Videos</source>
-        <translation>Valitse videot</translation>
+        <translation>Videot</translation>
     </message>
     <message>
         <source>Output format</source>
@@ -286,11 +286,11 @@ Vapaana: %3 Mt</translation>
     </message>
     <message>
         <source>Video capture</source>
-        <translation>Videokaappaus</translation>
+        <translation>Kaappaus</translation>
     </message>
     <message>
         <source>Video Quality</source>
-        <translation>Videon laatu</translation>
+        <translation>Laatu</translation>
     </message>
     <message>
         <source>Select Quality</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Accept Batch list</source>
-        <translation>Godkänn batchlistan</translation>
+        <translation>Godkänn lista</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -25,15 +25,15 @@
     </message>
     <message>
         <source>Optimize conv speed</source>
-        <translation>Optimera konverteringshastigheten</translation>
+        <translation>Optimera fart</translation>
     </message>
     <message>
         <source>Optimize for good quality</source>
-        <translation>Optimera för god kvalitet</translation>
+        <translation>Optimera kvalitet</translation>
     </message>
     <message>
         <source>Optimize for small size</source>
-        <translation>Optimera för liten storlek</translation>
+        <translation>Optimera storlek</translation>
     </message>
     <message>
         <source>4K Screen</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>To the same video format as the video to be converted is</source>
-        <translation>Till samma videoformat som videon som ska konverteras</translation>
+        <translation>Samma format som källvideon</translation>
     </message>
     <message>
         <source>Choose video format</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Choose destination directory</source>
-        <translation>Välj målkatalog</translation>
+        <translation>Välj målmapp</translation>
     </message>
     <message>
         <source>Minimize List window</source>
-        <translation>Minimera listfönstret</translation>
+        <translation>Minimera fönstret</translation>
     </message>
     <message>
         <source>Clear list</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Add whole dir</source>
-        <translation>Lägg till hel katalog</translation>
+        <translation>Lägg till mapp</translation>
     </message>
     <message>
         <source>Open dest dir</source>
-        <translation>Öppna målkatalog</translation>
+        <translation>Öppna mål</translation>
     </message>
     <message>
         <source>Processing video:</source>
@@ -198,7 +198,7 @@ Tillgängligt: %3 MB</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Video quality 0 original (big file) 51 very compressed (tiny file)&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Videokvalitet 0 original (stor fil) 51 mycket komprimerad (liten fil)&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Kvalitet 0 original (stor fil), 51 komprimerad (liten fil)&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Conversion progress 0 - 100 %&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -206,7 +206,7 @@ Tillgängligt: %3 MB</translation>
     </message>
     <message>
         <source>Thumbnail extraction start time in sec</source>
-        <translation>Starttid för miniatyrbilder i sekunder</translation>
+        <translation>Starttid för miniatyrer i sekunder</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:14pt; vertical-align:sub;"&gt;Bitrate&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -258,7 +258,7 @@ Tillgängligt: %3 MB</translation>
     </message>
     <message>
         <source>Select Bitrate</source>
-        <translation>Välj bithastighet</translation>
+        <translation>Bithastighet</translation>
     </message>
     <message>
         <source>Help</source>
@@ -266,15 +266,15 @@ Tillgängligt: %3 MB</translation>
     </message>
     <message>
         <source>Thumbnails</source>
-        <translation>Miniatyrbilder</translation>
+        <translation>Miniatyrer</translation>
     </message>
     <message>
         <source>Select Videos</source>
-        <translation>Välj videor</translation>
+        <translation>Videor</translation>
     </message>
     <message>
         <source>Output format</source>
-        <translation>Utdataformat</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -286,11 +286,11 @@ Tillgängligt: %3 MB</translation>
     </message>
     <message>
         <source>Video capture</source>
-        <translation>Videoinspelning</translation>
+        <translation>Inspelning</translation>
     </message>
     <message>
         <source>Video Quality</source>
-        <translation>Videokvalitet</translation>
+        <translation>Kvalitet</translation>
     </message>
     <message>
         <source>Select Quality</source>
