@@ -14,22 +14,13 @@
 #include "dialoganswerer.h"
 #include "platform.h"
 #include "testenv.h"
+#include "urlrecorder.h"
 #include "videoconverter.h"
 
 static const char aboutText[] = "<b>Quillora</b><br>Version: 2.0<br><br>"
                                 "A video converter and preparation tool made by the Quillora project.<br><br>"
                                 "Visit<br><a href=\"https://quillora.example.org\">https://quillora.example.org</a>"
                                 " for updates.";
-
-// Stands in for the desktop's opener of documents and web pages.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QStringList urls;
-public slots:
-    void open(const QUrl &url) { urls << url.toString(); }
-};
 
 class TestAbout : public QObject
 {
@@ -61,7 +52,7 @@ private:
 
 QStringList TestAbout::opened() const
 {
-    QStringList all = recorder.urls;
+    QStringList all = recorder.texts();
     QFile log(openLog);
     if (log.open(QIODevice::ReadOnly))
         all << QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -16,6 +16,7 @@
 #include "batchlist.h"
 #include "dialoganswerer.h"
 #include "testenv.h"
+#include "urlrecorder.h"
 #include "ui_batchconverterdialog.h"
 
 class BatchConverterDialogTestAccess
@@ -29,18 +30,6 @@ public:
     static QProcess *process(BatchConverterDialog &d) { return d.process; }
 };
 using Access = BatchConverterDialogTestAccess;
-
-// Stands in for the desktop's handler of local files.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 static const QStringList qualityArgs{"-c:v", "libx264", "-crf", "23", "-b:v", "8000k", "-c:a", "aac", "-b:a", "192k"};
 
@@ -652,7 +641,7 @@ void TestBatchDialog::chooseDestination()
 
 void TestBatchDialog::openDestination()
 {
-    UrlRecorder recorder;
+    UrlRecorder recorder{QStringList{QStringLiteral("file")}};
     BatchConverterDialog dialog;
     Access::outputDir(dialog) = QStringLiteral("/videos/out put");
     Access::ui(dialog)->opendestinationdirpushButton->click();

@@ -15,6 +15,7 @@
 #include "dialoganswerer.h"
 #include "mediafixtures.h"
 #include "testenv.h"
+#include "urlrecorder.h"
 #include "ui_batchconverterdialog.h"
 
 class BatchConverterDialogTestAccess
@@ -29,18 +30,6 @@ public:
     static QProcess *process(BatchConverterDialog &d) { return d.process; }
 };
 using Access = BatchConverterDialogTestAccess;
-
-// Stands in for the desktop's handler of local files.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 // Puts a folder first on the program search path for the life of the object.
 class SearchPath
@@ -515,7 +504,7 @@ void TestBatchRun::stop()
         qputenv("STANDIN_NO_OUTPUT", "1");
         qputenv("STANDIN_SLEEP", "60");
     }
-    UrlRecorder desktop;
+    UrlRecorder desktop{QStringList{QStringLiteral("file")}};
     QTemporaryDir out;
     BatchConverterDialog dialog;
     Ui_BatchConverterDialog *ui = Access::ui(dialog);

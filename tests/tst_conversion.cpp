@@ -20,6 +20,7 @@
 #include "mediafixtures.h"
 #include "platform.h"
 #include "testenv.h"
+#include "urlrecorder.h"
 #include "videoconverter.h"
 
 class VideoConverterTestAccess
@@ -34,16 +35,6 @@ public:
     static qint64 &duration(VideoConverter *w) { return w->totalDurationUs; }
 };
 using Access = VideoConverterTestAccess;
-
-// Receives the URLs handed to the desktop's handler.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 // True when the process has ended (gone, or a zombie waiting to be reaped).
 static bool processGone(qint64 pid)
@@ -623,7 +614,7 @@ void TestConversion::folderAfterSuccess()
     writeProgram(QStringLiteral("ffmpeg"), QStringLiteral("exit 0\n"));
     writeProgram(QStringLiteral("xdg-open"), QStringLiteral("printf '%s\\n' \"$@\" >> '%1'\n").arg(record));
     useStandIns();
-    UrlCatcher catcher;
+    UrlRecorder catcher;
     if (desktopHandler)
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     QDir().mkpath(work(QStringLiteral("results")));
@@ -798,7 +789,7 @@ void TestConversion::stopFolderChoice()
     const QString record = work(QStringLiteral("file-manager.txt"));
     writeProgram(QStringLiteral("xdg-open"), QStringLiteral("printf '%s\\n' \"$@\" >> '%1'\n").arg(record));
     useStandIns();
-    UrlCatcher catcher;
+    UrlRecorder catcher;
     if (desktopHandler)
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     Access::output(w()) = outputName.isEmpty() ? QString() : work(outputName);

@@ -10,6 +10,7 @@
 #include "platform.h"
 #include "recordingscript.h"
 #include "testenv.h"
+#include "urlrecorder.h"
 #include "tooltable.h"
 #include "videoconverter.h"
 
@@ -24,16 +25,6 @@ public:
     {
         return window.candidateToolPaths(key);
     }
-};
-
-// Receives what the desktop handler would have opened.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void record(const QUrl &url) { urls << url; }
 };
 
 static QString stored(const QString &key)
@@ -91,8 +82,8 @@ private:
 void TestLauncher::initTestCase()
 {
     testenv::markFirstRunDone();
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "record");
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "record");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
 }
 
 void TestLauncher::cleanupTestCase()

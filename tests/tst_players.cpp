@@ -10,6 +10,7 @@
 #include "dialoganswerer.h"
 #include "recordingscript.h"
 #include "testenv.h"
+#include "urlrecorder.h"
 #include "tooltable.h"
 #include "videoconverter.h"
 
@@ -30,16 +31,6 @@ public:
     {
         window.setDefaultVideoPlayer(player);
     }
-};
-
-// Receives what the desktop handler would have opened.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void record(const QUrl &url) { urls << url; }
 };
 
 static QSettings *openStore()
@@ -81,7 +72,7 @@ private:
 
 void TestPlayers::initTestCase()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "record");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
 }
 
 void TestPlayers::cleanupTestCase()

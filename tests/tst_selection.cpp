@@ -14,6 +14,7 @@
 
 #include "dialoganswerer.h"
 #include "testenv.h"
+#include "urlrecorder.h"
 #include "videoconverter.h"
 
 class VideoConverterTestAccess
@@ -27,16 +28,6 @@ public:
     static QString ensureFolder(VideoConverter *w, const QString &video) { return w->ensureOutputDirectoryPath(video); }
 };
 using Access = VideoConverterTestAccess;
-
-// Receives the URLs handed to the desktop's handler.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class TestSelection : public QObject
 {
@@ -308,7 +299,7 @@ void TestSelection::openOutputFolder()
     Access::output(window.get()) = QStringLiteral("/elsewhere/out.mp4");
     // Here the desktop's handler fails: nothing is shown and nothing started.
     child<QAction>("actionOpen_output_directory")->trigger();
-    UrlCatcher catcher;
+    UrlRecorder catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     child<QAction>("actionOpen_output_directory")->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -17,6 +17,7 @@
 #include "subtitleeditpaths.h"
 #include "subtitlefiles.h"
 #include "testenv.h"
+#include "urlrecorder.h"
 #include "tooltable.h"
 #include "videoconverter.h"
 
@@ -26,16 +27,6 @@ public:
     static QString &input(VideoConverter &w) { return w.inputFilePath; }
     static QString &output(VideoConverter &w) { return w.outputFilePath; }
     static QString &imported(VideoConverter &w) { return w.importedSubtitlePath; }
-};
-
-// Stands in for the desktop's URL handlers, so no real program is started.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
 };
 
 static void writeFile(const QString &path, const QByteArray &content)

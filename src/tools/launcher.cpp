@@ -14,6 +14,23 @@
 #include "platform.h"
 #include "tooltable.h"
 
+// The existing executables for a key, in search order and without repeats:
+// the copy beside the executable when asked for, then the tool table's.
+static QStringList existingToolPaths(const QString &toolName, bool besideExecutable)
+{
+    QStringList found;
+    if (besideExecutable) {
+        const QString candidate = tooltable::applicationFolderCandidate(toolName);
+        if (QFile::exists(candidate))
+            found << candidate;
+    }
+    for (const QString &candidate : tooltable::launcherCandidates(toolName)) {
+        if (!found.contains(candidate) && QFile::exists(candidate))
+            found << candidate;
+    }
+    return found;
+}
+
 void VideoConverter::launchExternalTool(QString toolName, QStringList args)
 {
     QSettings store(QStringLiteral("OstrelinLtd"), QStringLiteral("Quillora"));
@@ -26,16 +43,7 @@ void VideoConverter::launchExternalTool(QString toolName, QStringList args)
         return;
     }
 
-    QStringList found;
-    if (tooltable::isEncoderFamily(toolName)) {
-        const QString besideExecutable = tooltable::applicationFolderCandidate(toolName);
-        if (QFile::exists(besideExecutable))
-            found << besideExecutable;
-    }
-    for (const QString &candidate : tooltable::launcherCandidates(toolName)) {
-        if (!found.contains(candidate) && QFile::exists(candidate))
-            found << candidate;
-    }
+    const QStringList found = existingToolPaths(toolName, tooltable::isEncoderFamily(toolName));
 
     if (!found.isEmpty()) {
         const QString path = found.first();
@@ -87,13 +95,5 @@ void VideoConverter::launchExternalTool(QString toolName, QStringList args)
 
 QStringList VideoConverter::candidateToolPaths(const QString &toolName) const
 {
-    QStringList found;
-    const QString besideExecutable = tooltable::applicationFolderCandidate(toolName);
-    if (QFile::exists(besideExecutable))
-        found << besideExecutable;
-    for (const QString &candidate : tooltable::launcherCandidates(toolName)) {
-        if (!found.contains(candidate) && QFile::exists(candidate))
-            found << candidate;
-    }
-    return found;
+    return existingToolPaths(toolName, true);
 }
