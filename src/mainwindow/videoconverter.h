@@ -73,7 +73,7 @@ private slots:
     void selectSMPlayer();
     void selectCustomPlayer();
     void setDefaultVideoPlayer(QString player);
-    void launchExternalTool(QString toolName, QStringList args = QStringList());
+    void launchExternalTool(const QString &toolName, const QStringList &args = QStringList());
     void setupExternalTools();
     void openBatchDialog();
     void startVideoCapture();

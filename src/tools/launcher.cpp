@@ -31,7 +31,7 @@ static QStringList existingToolPaths(const QString &toolName, bool besideExecuta
     return found;
 }
 
-void VideoConverter::launchExternalTool(QString toolName, QStringList args)
+void VideoConverter::launchExternalTool(const QString &toolName, const QStringList &args)
 {
     QSettings store(QStringLiteral("OstrelinLtd"), QStringLiteral("Quillora"));
     const QString settingsKey = toolName + QStringLiteral("_path");
