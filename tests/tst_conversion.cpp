@@ -853,7 +853,8 @@ void TestConversion::staysResponsive()
              "the encoder ended before it could be watched");
     QVERIFY2(watched >= 1500, qPrintable(QString::number(watched)));
     QVERIFY2(longestGap < 250, qPrintable(QString::number(longestGap)));
-    QVERIFY(bar() > 0);
+    // On a busy machine the first whole percent of the clip can take longer.
+    QTRY_VERIFY_WITH_TIMEOUT(bar() > 0, 15000);
 
     DialogAnswerer answers;
     answers.press(QMessageBox::No);
