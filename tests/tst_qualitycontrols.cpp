@@ -172,38 +172,45 @@ void TestQualityControls::menuHandlersIgnoreOtherSenders()
 
 void TestQualityControls::toggle4K_data()
 {
-    QTest::addColumn<bool>("tick");
+    QTest::addColumn<Qt::CheckState>("state");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("display");
     QTest::addColumn<QString>("statusText");
-    QTest::newRow("tick at 5000") << true << 20 << 12 << 15000 << "Bitrate: 14640k";
-    QTest::newRow("tick at 3000") << true << 0 << 6 << 9000 << "Bitrate: 8820k";
-    QTest::newRow("tick at the top") << true << 100 << 100 << 100000 << QString();
-    QTest::newRow("untick at 0") << false << 0 << 0 << 3000 << QString();
-    QTest::newRow("untick at 1") << false << 1 << 0 << 3000 << "Bitrate: 3000k";
-    QTest::newRow("untick at 2") << false << 2 << 20 << 5000 << "Bitrate: 5000k";
-    QTest::newRow("untick at 3") << false << 3 << 20 << 5000 << "Bitrate: 5000k";
-    QTest::newRow("untick at 4") << false << 4 << 50 << 8000 << "Bitrate: 8000k";
-    QTest::newRow("untick at 90") << false << 90 << 50 << 8000 << "Bitrate: 8000k";
+    QTest::newRow("tick at 5000") << Qt::Checked << 20 << 12 << 15000 << "Bitrate: 14640k";
+    QTest::newRow("tick at 3000") << Qt::Checked << 0 << 6 << 9000 << "Bitrate: 8820k";
+    QTest::newRow("tick at the top") << Qt::Checked << 100 << 100 << 100000 << QString();
+    // Every state but unticked counts as on.
+    QTest::newRow("partly ticked at 5000") << Qt::PartiallyChecked << 20 << 12 << 15000 << "Bitrate: 14640k";
+    QTest::newRow("untick at 0") << Qt::Unchecked << 0 << 0 << 3000 << QString();
+    QTest::newRow("untick at 1") << Qt::Unchecked << 1 << 0 << 3000 << "Bitrate: 3000k";
+    QTest::newRow("untick at 2") << Qt::Unchecked << 2 << 20 << 5000 << "Bitrate: 5000k";
+    QTest::newRow("untick at 3") << Qt::Unchecked << 3 << 20 << 5000 << "Bitrate: 5000k";
+    QTest::newRow("untick at 4") << Qt::Unchecked << 4 << 50 << 8000 << "Bitrate: 8000k";
+    QTest::newRow("untick at 90") << Qt::Unchecked << 90 << 50 << 8000 << "Bitrate: 8000k";
 }
 
 void TestQualityControls::toggle4K()
 {
-    QFETCH(bool, tick);
+    QFETCH(Qt::CheckState, state);
     QFETCH(int, start);
     QFETCH(int, position);
     QFETCH(int, display);
     QFETCH(QString, statusText);
     auto *box = child<QCheckBox>("K4ScreencheckBox");
     auto *slider = child<QSlider>("bitrateSlider");
-    box->setChecked(!tick);
+    box->setChecked(state == Qt::Unchecked);
     slider->setValue(start);
     window->statusBar()->clearMessage();
 
-    box->click();
+    if (state == Qt::PartiallyChecked) {
+        box->setTristate(true);
+        box->setCheckState(state);
+    } else {
+        box->click();
+    }
 
-    QCOMPARE(box->isChecked(), tick);
+    QCOMPARE(box->checkState(), state);
     QCOMPARE(slider->value(), position);
     QCOMPARE(child<QLCDNumber>("bitratelcdNumber")->intValue(), display);
     QCOMPARE(status(), statusText);
