@@ -326,7 +326,7 @@ int VideoConverterTestAccess::rows(VideoConverter &w)
     row += 3; // rows 60 to 62 are function objects on the sliders
     check(disconnectCount(u->ConvertSelectedButton, c, v, &VideoConverter::convertSelected));
     check(disconnectCount(u->actionBatch_processing, t, v, &VideoConverter::openBatchDialog));
-    ++row; // row 65: the 4K box's state change, a function object
+    check(disconnectCount(u->K4ScreencheckBox, &QCheckBox::stateChanged, v, &VideoConverter::toggle4KScreen));
     check(disconnectCount(u->actionStandard_CRF_34, t, v, &VideoConverter::updateQualityFromMenu));
     check(disconnectCount(u->actionMedium_CRF_28, t, v, &VideoConverter::updateQualityFromMenu));
     check(disconnectCount(u->actionHigh_CRF_23, t, v, &VideoConverter::updateQualityFromMenu));
@@ -345,7 +345,7 @@ void TestMainWindow::everyConnectionMadeOnce()
 
     // What remains beyond a bare form's own connections (the menus listen to
     // their actions): the reset action's function object, the help text's
-    // by-name connection, and the function objects on the sliders and the 4K box.
+    // by-name connection, and the function objects on the sliders.
     QMainWindow bare;
     Ui_VideoConverter bareUi;
     bareUi.setupUi(&bare);
@@ -364,7 +364,7 @@ void TestMainWindow::everyConnectionMadeOnce()
     QCOMPARE(ReceiverView::count(ui->crfSlider, SIGNAL(valueChanged(int))), 1);
     QCOMPARE(ReceiverView::count(ui->bitrateSlider, SIGNAL(valueChanged(int))), 1);
     QCOMPARE(ReceiverView::count(ui->thumbnailSlider, SIGNAL(valueChanged(int))), 1);
-    QCOMPARE(ReceiverView::count(ui->K4ScreencheckBox, SIGNAL(stateChanged(int))), 1);
+    QCOMPARE(ReceiverView::count(ui->K4ScreencheckBox, SIGNAL(stateChanged(int))), 0);
     for (QPushButton *button : ui->centralwidget->findChildren<QPushButton *>())
         QVERIFY2(ReceiverView::count(button, SIGNAL(clicked(bool))) == 0, qPrintable(button->objectName()));
 }

@@ -139,8 +139,8 @@ VideoConverter::VideoConverter(QWidget *parent)
     connect(ui->thumbnailSlider, &QSlider::valueChanged, this, onThumbnailSliderChanged);
     connect(ui->ConvertSelectedButton, &QPushButton::clicked, this, &VideoConverter::convertSelected);
     connect(ui->actionBatch_processing, &QAction::triggered, this, &VideoConverter::openBatchDialog);
-    connect(ui->K4ScreencheckBox, &QCheckBox::stateChanged, this,
-            [this](int state) { toggle4KScreen(state != Qt::Unchecked); });
+    // The state arrives as an int; every state but unchecked (0) reads as true.
+    connect(ui->K4ScreencheckBox, &QCheckBox::stateChanged, this, &VideoConverter::toggle4KScreen);
     connect(ui->actionStandard_CRF_34, &QAction::triggered, this, &VideoConverter::updateQualityFromMenu);
     connect(ui->actionMedium_CRF_28, &QAction::triggered, this, &VideoConverter::updateQualityFromMenu);
     connect(ui->actionHigh_CRF_23, &QAction::triggered, this, &VideoConverter::updateQualityFromMenu);
