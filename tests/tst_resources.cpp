@@ -1,7 +1,8 @@
 // The embedded resource sets: every path present, with its exact content where
-// the content is fixed.
+// the content is fixed, all stored uncompressed.
 #include <QFile>
 #include <QImage>
+#include <QResource>
 
 #include "testenv.h"
 
@@ -33,6 +34,7 @@ void TestResources::paths()
 {
     QFETCH(QString, path);
     QFETCH(qint64, size);
+    QCOMPARE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
