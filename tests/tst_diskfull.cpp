@@ -166,6 +166,15 @@ void TestDiskFull::batchEntryFails()
     QCOMPARE(ui->processingvideolabel->text(), QStringLiteral("Batch Failed"));
     answers.verify();
     QVERIFY(!QFile::exists(batchrun::playlistPath(disk.where())));
+
+    // The failed write belongs to that run only: with room again the same
+    // dialog converts the entry.
+    BatchConverterDialogTestAccess::outputDir(dialog) = clips.path();
+    answers.press(QMessageBox::No);
+    ui->startconvbatchpushButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.processing, 60000);
+    QCOMPARE(ui->processingvideolabel->text(), QStringLiteral("Batch Complete"));
+    answers.verify();
 }
 
 void TestDiskFull::subtitleFreeCopyFails()

@@ -354,6 +354,7 @@ void BatchConverterDialog::processNextVideo()
         totalDurationUs = batchrun::durationUs(probe.readAllStandardOutput());
     }
 
+    encoder::forgetStandardError(process);
     process->start(QStringLiteral("ffmpeg"),
                    batchrun::encoderArguments(entry, outputFormat, encodingArgs, currentOutputFile),
                    QIODevice::ReadWrite);

@@ -91,6 +91,12 @@ QStringList writeErrorLines(QProcess *process)
     return watch->lines.lines();
 }
 
+void forgetStandardError(QProcess *process)
+{
+    if (process)
+        delete watchOf(process, false);
+}
+
 } // namespace encoder
 
 #include "encoderoutcome.moc"

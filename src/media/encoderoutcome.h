@@ -41,5 +41,7 @@ bool succeeded(const QProcess &process, const QByteArray &standardError);
 // each chunk read from the process, then ask at the end.
 void noteStandardError(QProcess *process, const QByteArray &chunk);
 QStringList writeErrorLines(QProcess *process);
+// Before a process object starts its next run: the last run's lines are not its.
+void forgetStandardError(QProcess *process);
 
 } // namespace encoder
