@@ -130,7 +130,7 @@ void TestConversion::init()
     workDir = std::make_unique<QTemporaryDir>();
     QVERIFY(workDir->isValid());
     window = std::make_unique<VideoConverter>();
-    QCoreApplication::processEvents();
+    testenv::settle();
 }
 
 void TestConversion::cleanup()

@@ -93,7 +93,7 @@ void TestDiscovery::init()
     qputenv("XDG_DATA_DIRS", dataDirs->path().toLocal8Bit());
     tooltable::setSystemRootForTesting(root->path());
     window = new VideoConverter;
-    QTest::qWait(20);
+    testenv::settle();
 }
 
 void TestDiscovery::cleanup()

@@ -124,7 +124,8 @@ void TestDiskFull::singleConversionReportsFailure()
     QVERIFY(disk.mountWith(kib));
 
     VideoConverter w;
-    QCoreApplication::processEvents();
+
+    testenv::settle();
     VideoConverterTestAccess::input(w) = clip;
     VideoConverterTestAccess::output(w) = output;
     VideoConverterTestAccess::format(w) = QStringLiteral("mp4");
@@ -203,7 +204,8 @@ void TestDiskFull::subtitleFreeCopyFails()
     QVERIFY(QFile::copy(source, video));
 
     VideoConverter w;
-    QCoreApplication::processEvents();
+
+    testenv::settle();
     DialogAnswerer answers;
     answers.fillFile(video).press(QMessageBox::Ok);
     QVERIFY(QMetaObject::invokeMethod(&w, "onRemoveSubtitles"));

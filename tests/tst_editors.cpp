@@ -65,7 +65,7 @@ void TestEditors::init()
     root = new QTemporaryDir;
     tooltable::setSystemRootForTesting(root->path());
     window = new VideoConverter;
-    QTest::qWait(20);
+    testenv::settle();
 }
 
 void TestEditors::cleanup()

@@ -150,6 +150,7 @@ void TestEmbeddedSubtitles::initTestCase()
 void TestEmbeddedSubtitles::init()
 {
     window = new VideoConverter;
+    testenv::settle();
 }
 
 void TestEmbeddedSubtitles::cleanup()

@@ -102,9 +102,7 @@ void TestLauncher::init()
     platform::setApplicationDirForTesting(appDir->path());
     urls.urls.clear();
     window = new VideoConverter;
-    // Let the language change events of construction pass, as they do before
-    // a user can reach any menu.
-    QTest::qWait(20);
+    testenv::settle();
 }
 
 void TestLauncher::cleanup()

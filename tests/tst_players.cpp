@@ -88,7 +88,7 @@ void TestPlayers::init()
     tooltable::setSystemRootForTesting(root->path());
     urls.urls.clear();
     window = new VideoConverter;
-    QTest::qWait(20);
+    testenv::settle();
 }
 
 void TestPlayers::cleanup()

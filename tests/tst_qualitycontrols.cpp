@@ -51,7 +51,7 @@ void TestQualityControls::initTestCase()
 void TestQualityControls::init()
 {
     window = std::make_unique<VideoConverter>();
-    QCoreApplication::processEvents();
+    testenv::settle();
 }
 
 void TestQualityControls::cleanup()

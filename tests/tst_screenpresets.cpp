@@ -90,7 +90,7 @@ void TestScreenPresets::init()
     // Only the stand-in is on the search path, so no real xrandr answers.
     qputenv("PATH", bin->path().toLocal8Bit());
     window = new VideoConverter;
-    QTest::qWait(20);
+    testenv::settle();
 }
 
 void TestScreenPresets::cleanup()

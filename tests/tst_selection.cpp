@@ -66,7 +66,7 @@ void TestSelection::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     window = std::make_unique<VideoConverter>();
-    QCoreApplication::processEvents();
+    testenv::settle();
 }
 
 void TestSelection::cleanup()

@@ -112,6 +112,7 @@ void TestSubtitleFiles::init()
     fileHandler.urls.clear();
     webHandler.urls.clear();
     window = new VideoConverter;
+    testenv::settle();
 }
 
 void TestSubtitleFiles::cleanup()

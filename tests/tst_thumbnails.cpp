@@ -111,6 +111,7 @@ void TestThumbnails::initTestCase()
 void TestThumbnails::init()
 {
     window = new VideoConverter;
+    testenv::settle();
 }
 
 void TestThumbnails::cleanup()

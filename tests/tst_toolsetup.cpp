@@ -103,7 +103,7 @@ void TestToolSetup::expectSetup(DialogAnswerer &answerer, const QStringList &ask
 VideoConverter *TestToolSetup::newWindow()
 {
     window = new VideoConverter;
-    QTest::qWait(20);
+    testenv::settle();
     return window;
 }
 

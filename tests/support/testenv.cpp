@@ -49,6 +49,15 @@ void markFirstRunDone()
     store.setValue(QStringLiteral("external_tools_setup_done"), true);
 }
 
+void settle()
+{
+    QTest::qWait(20);
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 void clearSettings()
 {
     QSettings store(QStringLiteral("OstrelinLtd"), QStringLiteral("Quillora"));

@@ -24,6 +24,11 @@ void markFirstRunDone();
 // Removes every key of the program's settings store.
 void clearSettings();
 
+// Lets a new window's start-up finish as it does before a user can reach any
+// menu: the queued switch to English runs and the language-change events it
+// posts are delivered (an open box would otherwise be retranslated later).
+void settle();
+
 } // namespace testenv
 
 #define QUILLORA_TEST_MAIN(TestObject)                                                                                 \
