@@ -501,13 +501,25 @@ void TestThumbnails::stopWhileARunWaitsIsSafe()
     VideoConverterTestAccess::input(*window) = videoIn(QStringLiteral("stop"));
     const int timersBefore = timersLeft();
     bool stopped = false;
-    // Whatever boxes STOP and the run show are dismissed; what matters is that
-    // the run survives a STOP that ends or releases its encoder.
+    QProcess *running = nullptr;
+    QProcess *afterStop = nullptr;
     DialogAnswerer answerer;
-    QTimer::singleShot(0, window, [&]() { stopped = QMetaObject::invokeMethod(window, "stopConversion"); });
-    window->findChild<QAction *>(QStringLiteral("actionExtractThumbnails_"))->trigger();
+    answerer.press(QMessageBox::Ok).press(QMessageBox::Ok);
+    QTimer::singleShot(0, window, [&]() {
+        running = VideoConverterTestAccess::process(*window);
+        stopped = QMetaObject::invokeMethod(window, "stopConversion");
+        afterStop = VideoConverterTestAccess::process(*window);
+    });
+    runThumbnails(answerer);
 
+    // STOP belongs to the conversion: the run keeps its encoder and ends on its own.
     QVERIFY(stopped);
+    QVERIFY(running);
+    QCOMPARE(afterStop, running);
+    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(answerer.seen().at(0).text, QStringLiteral("No output directory selected."));
+    QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Success"));
+    QCOMPARE(imagesIn(work.filePath(QStringLiteral("stop/thumbnails"))), numberedImages(12));
     QVERIFY(!thumbnailRunWaiting(window));
     QVERIFY(!VideoConverterTestAccess::process(*window));
     QCOMPARE(timersLeft(), timersBefore);

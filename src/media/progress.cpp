@@ -13,6 +13,7 @@
 #include "encoderoutcome.h"
 #include "platform.h"
 #include "progressparse.h"
+#include "thumbnails_p.h"
 #include "ui_videoconverter.h"
 
 // The desktop's handler first; the platform's file manager only when that fails.
@@ -100,7 +101,8 @@ void VideoConverter::conversionFinished(int exitCode, QProcess::ExitStatus exitS
 
 void VideoConverter::stopConversion()
 {
-    if (conversionProcess) {
+    // A waiting thumbnail run holds the process member and alone ends it.
+    if (conversionProcess && !thumbnailRunWaiting(this)) {
         // A stopped run never reaches conversionFinished.
         disconnect(conversionProcess, nullptr, this, nullptr);
         if (conversionProcess->state() == QProcess::Running) {
