@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <functional>
+
 #include "platform.h"
 #include "tooltable.h"
 
@@ -30,6 +32,22 @@ QString storedDefaultPlayer()
     return store.value(QStringLiteral("defaultPlayer"), QStringLiteral("vlc")).toString();
 }
 
+// Opens a video with the stored default player and returns that player: the
+// desktop's handler, an executable of its own, or a tool for the launcher.
+QString openWithDefaultPlayer(const QString &video,
+                              const std::function<void(const QString &, const QStringList &)> &launchTool)
+{
+    const QString player = storedDefaultPlayer();
+    const QStringList args{QDir::toNativeSeparators(video)};
+    if (player == QLatin1String("default"))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(video));
+    else if (isExecutablePath(player))
+        QProcess::startDetached(player, args);
+    else
+        launchTool(player, args);
+    return player;
+}
+
 } // namespace
 
 void VideoConverter::openInputVideo()
@@ -38,14 +56,8 @@ void VideoConverter::openInputVideo()
         QMessageBox::information(this, tr("No file"), tr("No input video selected yet."), QMessageBox::Ok);
         return;
     }
-    const QString player = storedDefaultPlayer();
-    const QStringList args{QDir::toNativeSeparators(inputFilePath)};
-    if (player == QLatin1String("default"))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(inputFilePath));
-    else if (isExecutablePath(player))
-        QProcess::startDetached(player, args);
-    else
-        launchExternalTool(player, args);
+    const QString player = openWithDefaultPlayer(
+        inputFilePath, [this](const QString &tool, const QStringList &args) { launchExternalTool(tool, args); });
     qDebug() << "Opened input video with player:" << player << "file:" << inputFilePath;
 }
 
@@ -55,14 +67,8 @@ void VideoConverter::playConvertedVideo()
         QMessageBox::information(this, tr("No file"), tr("No converted video yet. Convert first."), QMessageBox::Ok);
         return;
     }
-    const QString player = storedDefaultPlayer();
-    const QStringList args{QDir::toNativeSeparators(outputFilePath)};
-    if (player == QLatin1String("default"))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(outputFilePath));
-    else if (isExecutablePath(player))
-        QProcess::startDetached(player, args);
-    else
-        launchExternalTool(player, args);
+    const QString player = openWithDefaultPlayer(
+        outputFilePath, [this](const QString &tool, const QStringList &args) { launchExternalTool(tool, args); });
     qDebug() << "Opened output video with player:" << player << "file:" << outputFilePath;
 }
 
