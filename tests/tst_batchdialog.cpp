@@ -15,9 +15,10 @@
 #include "batchconverterdialog.h"
 #include "batchlist.h"
 #include "dialoganswerer.h"
+#include "freespace.h"
 #include "testenv.h"
-#include "urlrecorder.h"
 #include "ui_batchconverterdialog.h"
+#include "urlrecorder.h"
 
 class BatchConverterDialogTestAccess
 {
@@ -69,8 +70,8 @@ private slots:
     void removeVideo();
     void addWholeDirectory();
     void clearList();
-    void acceptWarnsWithoutRoom_data();
-    void acceptWarnsWithoutRoom();
+    void acceptChecksFreeSpace_data();
+    void acceptChecksFreeSpace();
     void acceptOnARealFolder();
     void listStaysDuringRun();
     void chooseOutputFormat();
@@ -441,7 +442,7 @@ void TestBatchDialog::removeVideo()
     BatchConverterDialog dialog;
     QListWidget *list = Access::ui(dialog)->videolistWidget;
     list->addItems({"/v/a.mp4", "/v/b.mp4", "/v/c.mp4"});
-    Access::outputDir(dialog) = QDir::tempPath();
+    FreeSpace room;
     Access::ui(dialog)->acceptconvideolistpushButton->click();
     const QStringList accepted = Access::videoFiles(dialog);
     QCOMPARE(accepted.size(), 3);
@@ -492,44 +493,79 @@ void TestBatchDialog::clearList()
     QCOMPARE(ui->processingvideolabel->text(), QStringLiteral("List Cleared"));
 }
 
-// No free space can be found for a folder that does not exist: the check
-// then counts -1 bytes available.
-void TestBatchDialog::acceptWarnsWithoutRoom_data()
+// The figure the check reads is set by the test; -1 is what the storage query
+// gives where the free space cannot be told.
+void TestBatchDialog::acceptChecksFreeSpace_data()
 {
     QTest::addColumn<QString>("radio");
-    QTest::addColumn<qint64>("fileSize");
-    QTest::addColumn<QString>("required");
-    QTest::newRow("one GB file, small-size profile") << "optimizesizeradioButton" << qint64(1000000000) << "1500";
-    QTest::newRow("one GB file, quality profile") << "optimizequalityradioButton" << qint64(1000000000) << "1786";
-    QTest::newRow("one GB file, speed profile") << "optimizespeedradioButton" << qint64(1000000000) << "1786";
-    QTest::newRow("missing file counts nothing") << "optimizesizeradioButton" << qint64(-1) << "1024";
-    QTest::newRow("empty list") << "optimizesizeradioButton" << qint64(-2) << "1024";
+    QTest::addColumn<qint64>("fileSize"); // -1: a missing file, -2: an empty list
+    QTest::addColumn<qint64>("available");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("requiredMB");
+    QTest::addColumn<QString>("availableMB");
+    const qint64 gigabyte = 1000000000;
+    QTest::newRow("size profile, one byte short")
+        << "optimizesizeradioButton" << gigabyte << qint64(1573741823) << false << "1500"
+        << "1500";
+    QTest::newRow("size profile, exactly enough")
+        << "optimizesizeradioButton" << gigabyte << qint64(1573741824) << true << QString() << QString();
+    QTest::newRow("quality profile, one byte short")
+        << "optimizequalityradioButton" << gigabyte << qint64(1873741834) << false << "1786"
+        << "1786";
+    QTest::newRow("quality profile, exactly enough")
+        << "optimizequalityradioButton" << gigabyte << qint64(1873741835) << true << QString() << QString();
+    QTest::newRow("speed profile, nothing free")
+        << "optimizespeedradioButton" << gigabyte << qint64(0) << false << "1786"
+        << "0";
+    QTest::newRow("quality profile, plenty")
+        << "optimizequalityradioButton" << gigabyte << FreeSpace::plenty << true << QString() << QString();
+    QTest::newRow("unknown free space") << "optimizequalityradioButton" << gigabyte << qint64(-1) << false << "1786"
+                                        << "0";
+    QTest::newRow("missing file counts nothing")
+        << "optimizesizeradioButton" << qint64(-1) << qint64(1073741823) << false << "1024"
+        << "1023";
+    QTest::newRow("empty list, 1 GiB free")
+        << "optimizesizeradioButton" << qint64(-2) << qint64(1073741824) << true << QString() << QString();
+    QTest::newRow("empty list, unknown free space")
+        << "optimizesizeradioButton" << qint64(-2) << qint64(-1) << false << "1024"
+        << "0";
 }
 
-void TestBatchDialog::acceptWarnsWithoutRoom()
+void TestBatchDialog::acceptChecksFreeSpace()
 {
     QFETCH(QString, radio);
     QFETCH(qint64, fileSize);
-    QFETCH(QString, required);
+    QFETCH(qint64, available);
+    QFETCH(bool, accepted);
+    QFETCH(QString, requiredMB);
+    QFETCH(QString, availableMB);
     QTemporaryDir dir;
     const QString big = dir.filePath(QStringLiteral("big.mp4"));
     if (fileSize >= 0)
         QVERIFY(touch(big, fileSize)); // sparse: takes no room
     BatchConverterDialog dialog;
-    if (fileSize != -2)
-        Access::ui(dialog)->videolistWidget->addItem(big);
+    const QStringList entries = fileSize == -2 ? QStringList() : QStringList{big};
+    Access::ui(dialog)->videolistWidget->addItems(entries);
     dialog.findChild<QRadioButton *>(radio)->click();
-    const QString destination = dir.filePath(QStringLiteral("gone"));
+    const QString destination = dir.filePath(QStringLiteral("out"));
     Access::outputDir(dialog) = destination;
+    FreeSpace space(available);
     DialogAnswerer answerer;
-    answerer.press(QMessageBox::Ok);
+    if (!accepted)
+        answerer.press(QMessageBox::Ok);
     Access::ui(dialog)->acceptconvideolistpushButton->click();
     QVERIFY(answerer.waitUntilDone());
     answerer.verify();
+    QCOMPARE(space.folders, QStringList{destination});
+    if (accepted) {
+        QVERIFY(answerer.seen().isEmpty());
+        QCOMPARE(Access::videoFiles(dialog), entries);
+        return;
+    }
     const DialogAnswerer::Seen box = answerer.seen().first();
     QCOMPARE(box.title, QStringLiteral("Space Warning"));
-    QCOMPARE(box.text,
-             QStringLiteral("Not enough space on '%1'!\nRequired: %2 MB\nAvailable: 0 MB").arg(destination, required));
+    QCOMPARE(box.text, QStringLiteral("Not enough space on '%1'!\nRequired: %2 MB\nAvailable: %3 MB")
+                           .arg(destination, requiredMB, availableMB));
     QCOMPARE(box.icon, int(QMessageBox::Warning));
     QCOMPARE(box.buttons, QStringList{"OK"});
     QVERIFY(Access::videoFiles(dialog).isEmpty());
@@ -546,8 +582,13 @@ void TestBatchDialog::acceptOnARealFolder()
     Access::outputDir(dialog) = dir.path();
     const qint64 required = batchlist::requiredBytes(batchlist::estimatedOutputBytes(4096, false) +
                                                      batchlist::estimatedOutputBytes(100000, false));
+    // The storage query itself: a missing folder has no free space to tell.
+    QCOMPARE(batchlist::availableBytes(dir.filePath(QStringLiteral("gone"))), qint64(-1));
     const qint64 available = QStorageInfo(dir.path()).bytesAvailable();
-    QVERIFY(available > 0);
+    if (available < 0)
+        QSKIP(qPrintable(QStringLiteral("the free space of %1 cannot be told on this machine: no mount listed in "
+                                        "/proc/self/mountinfo holds it (a chroot whose root is a plain folder)")
+                             .arg(dir.path())));
     const bool enough = available >= required;
     DialogAnswerer answerer;
     if (!enough)

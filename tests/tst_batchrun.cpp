@@ -13,10 +13,11 @@
 
 #include "batchconverterdialog.h"
 #include "dialoganswerer.h"
+#include "freespace.h"
 #include "mediafixtures.h"
 #include "testenv.h"
-#include "urlrecorder.h"
 #include "ui_batchconverterdialog.h"
+#include "urlrecorder.h"
 
 class BatchConverterDialogTestAccess
 {
@@ -147,6 +148,8 @@ private slots:
     void destroyedDuringRun();
 
 private:
+    // Every destination has room: these runs are not about the free-space check.
+    FreeSpace room;
     QTemporaryDir clips;
     QString clip(const char *name) const { return clips.filePath(QString::fromLatin1(name)); }
 };

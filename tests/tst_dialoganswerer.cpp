@@ -1,7 +1,9 @@
 // The shared dialog answerer that every dialog test relies on.
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QProcess>
 
 #include "dialoganswerer.h"
 #include "testenv.h"
@@ -15,6 +17,8 @@ private slots:
     void escapeAndNestedBoxes();
     void fillsFileAndItemDialogs();
     void unexpectedDialogIsRejectedAndReported();
+    void guardClosesUnansweredDialogs_data();
+    void guardClosesUnansweredDialogs();
 };
 
 void TestDialogAnswerer::pressesNamedButtonAndRecords()
@@ -75,6 +79,58 @@ void TestDialogAnswerer::unexpectedDialogIsRejectedAndReported()
     answers.press(QStringLiteral("Yes"));
     QVERIFY(!answers.waitUntilDone(200));
     QCOMPARE(answers.pending(), 1);
+}
+
+// A probe program opens dialogs with nobody to answer them; each must be closed
+// after the guard's grace and fail its own test by name, and the program must
+// go on to the next test.
+void TestDialogAnswerer::guardClosesUnansweredDialogs_data()
+{
+    QTest::addColumn<int>("graceMs"); // 0: the guard's own grace
+    QTest::addColumn<QStringList>("functions");
+    QTest::addColumn<QStringList>("failures");
+    QTest::addColumn<QStringList>("passes");
+    const QString box = QStringLiteral(
+        "FAIL!  : UnansweredDialogs::unansweredBox() no test answered the QMessageBox \"Probe Warning\" (text: "
+        "\"Nobody answers this box.\"); closed after %1 ms");
+    const QString fileDialog = QStringLiteral("FAIL!  : UnansweredDialogs::unansweredFileDialog() no test answered "
+                                              "the QFileDialog \"Probe Open\" (text: \"/\"); closed after %1 ms");
+    QTest::newRow("each kind, short grace")
+        << 1500 << QStringList() << QStringList{box.arg(1500), fileDialog.arg(1500)}
+        << QStringList{"PASS   : UnansweredDialogs::answeredBox()", "box closed with 0", "file dialog gave \"\""};
+    QTest::newRow("the guard's own grace")
+        << 0 << QStringList{"unansweredBox"} << QStringList{box.arg(UnansweredDialogGuard::defaultGraceMs)}
+        << QStringList{"box closed with 0"};
+}
+
+void TestDialogAnswerer::guardClosesUnansweredDialogs()
+{
+    QFETCH(int, graceMs);
+    QFETCH(QStringList, functions);
+    QFETCH(QStringList, failures);
+    QFETCH(QStringList, passes);
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (graceMs > 0)
+        environment.insert(QStringLiteral("UNANSWERED_GRACE_MS"), QString::number(graceMs));
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    probe.start(testenv::binDir() + QStringLiteral("/probe_unanswereddialogs"), functions);
+    QVERIFY(probe.waitForFinished(120000));
+    const qint64 elapsed = clock.elapsed();
+    const QString output = QString::fromUtf8(probe.readAll());
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(probe.exitCode() == failures.size(), qPrintable(output));
+    const int grace = graceMs > 0 ? graceMs : UnansweredDialogGuard::defaultGraceMs;
+    for (const QString &line : failures)
+        QVERIFY2(output.contains(line), qPrintable(output));
+    for (const QString &line : passes)
+        QVERIFY2(output.contains(line), qPrintable(output));
+    // Each dialog waited out the grace, and not much more.
+    QVERIFY2(elapsed >= failures.size() * grace, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < failures.size() * grace + 8000, qPrintable(QString::number(elapsed)));
 }
 
 QUILLORA_TEST_MAIN(TestDialogAnswerer)

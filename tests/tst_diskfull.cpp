@@ -16,6 +16,7 @@
 #include "batchrun.h"
 #include "conversionargs.h"
 #include "dialoganswerer.h"
+#include "freespace.h"
 #include "mediafixtures.h"
 #include "subtitlestreams.h"
 #include "testenv.h"
@@ -158,10 +159,10 @@ void TestDiskFull::batchEntryFails()
 
     DialogAnswerer answers; // no box: the run stops at the entry, and no playlist is offered
     ui->videolistWidget->addItems({clip});
-    // The list is accepted where space is plenty; the disk fills only during the run.
-    BatchConverterDialogTestAccess::outputDir(dialog) = clips.path();
+    // The check lets the list pass; the disk fills only during the run.
+    FreeSpace room;
     ui->acceptconvideolistpushButton->click();
-    BatchConverterDialogTestAccess::outputDir(dialog) = disk.where();
+    QCOMPARE(room.folders, QStringList{disk.where()});
     ui->startconvbatchpushButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.processing, 60000);
     QCOMPARE(ui->processingvideolabel->text(), QStringLiteral("Batch Failed"));

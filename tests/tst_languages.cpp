@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "batchconverterdialog.h"
+#include "freespace.h"
 #include "mediafixtures.h"
 #include "testenv.h"
 #include "ui_batchconverterdialog.h"
@@ -185,6 +186,7 @@ void TestLanguages::switchEndsARunningBatch()
     Ui_BatchConverterDialog *ui = BatchConverterDialogTestAccess::ui(*dialog);
     BatchConverterDialogTestAccess::outputDir(*dialog) = work.path();
     ui->videolistWidget->addItem(clip);
+    FreeSpace room;
     ui->acceptconvideolistpushButton->click();
     ui->startconvbatchpushButton->click();
     QTRY_VERIFY(BatchConverterDialogTestAccess::process(*dialog) &&

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QStorageInfo>
 #include <QTextStream>
 #include <QUrl>
 
@@ -150,7 +149,7 @@ void BatchConverterDialog::acceptVideoList()
         estimatesSum += estimateOutputSize(path);
     }
     const qint64 required = batchlist::requiredBytes(estimatesSum);
-    const qint64 available = QStorageInfo(outputDir).bytesAvailable();
+    const qint64 available = batchlist::availableBytes(outputDir);
     if (!batchlist::enoughSpace(required, available)) {
         QMessageBox::warning(this, tr("Space Warning"),
                              tr("Not enough space on '%1'!\nRequired: %2 MB\nAvailable: %3 MB")

@@ -1,6 +1,7 @@
 #include "batchlist.h"
 
 #include <QDir>
+#include <QStorageInfo>
 
 namespace batchlist {
 
@@ -32,6 +33,24 @@ qint64 requiredBytes(qint64 estimatesSum)
 bool enoughSpace(qint64 requiredBytes, qint64 availableBytes)
 {
     return availableBytes >= requiredBytes;
+}
+
+static std::function<qint64(const QString &)> &availableBytesReader()
+{
+    static std::function<qint64(const QString &)> reader;
+    return reader;
+}
+
+qint64 availableBytes(const QString &folder)
+{
+    if (const auto &reader = availableBytesReader())
+        return reader(folder);
+    return QStorageInfo(folder).bytesAvailable();
+}
+
+void setAvailableBytesReaderForTesting(std::function<qint64(const QString &folder)> reader)
+{
+    availableBytesReader() = std::move(reader);
 }
 
 qint64 megabytes(qint64 bytes)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace batchlist {
 
 // The name patterns of the videos a folder contributes.
@@ -23,6 +25,13 @@ qint64 requiredBytes(qint64 estimatesSum);
 
 // Whether the available room (-1 when unknown) covers the requirement.
 bool enoughSpace(qint64 requiredBytes, qint64 availableBytes);
+
+// The free space of a folder in bytes, -1 when it cannot be told (a missing
+// folder, or one that no listed mount holds).
+qint64 availableBytes(const QString &folder);
+// Tests replace how the free space is read; an empty reader restores the
+// storage query.
+void setAvailableBytesReaderForTesting(std::function<qint64(const QString &folder)> reader);
 
 // Whole mebibytes, truncated toward zero.
 qint64 megabytes(qint64 bytes);

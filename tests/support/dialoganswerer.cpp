@@ -235,3 +235,36 @@ void DialogAnswerer::verify()
     if (!surprises.isEmpty())
         QFAIL(qPrintable(QStringLiteral("unexpected dialogs: ") + surprises.join(QStringLiteral("; "))));
 }
+
+UnansweredDialogGuard::UnansweredDialogGuard(QObject *parent) : QObject(parent)
+{
+    timer.setInterval(100);
+    connect(&timer, &QTimer::timeout, this, &UnansweredDialogGuard::poll);
+    timer.start();
+}
+
+void UnansweredDialogGuard::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) {
+        watched = nullptr;
+        return;
+    }
+    if (modal != watched) {
+        watched = modal;
+        watchedFor.start();
+        return;
+    }
+    if (watchedFor.elapsed() < grace)
+        return;
+    const DialogAnswerer::Seen seen = DialogAnswerer::describe(modal);
+    const QString message = QStringLiteral("no test answered the %1 \"%2\" (text: \"%3\"); closed after %4 ms")
+                                .arg(QString::fromLatin1(modal->metaObject()->className()), seen.title, seen.text)
+                                .arg(grace);
+    watched = nullptr;
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    else
+        modal->close();
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}

@@ -2,6 +2,7 @@
 // expects them, and records what each one showed.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -59,6 +60,9 @@ public:
     QStringList titles() const;
     QStringList unexpectedDialogs() const { return unexpected; }
 
+    // What a dialog shows: its kind, title, text, buttons or items.
+    static Seen describe(QWidget *dialog);
+
 private:
     struct Answer
     {
@@ -68,11 +72,36 @@ private:
 
     void poll();
     DialogAnswerer &expect(const QString &description, std::function<void(QWidget *, Seen &)> act);
-    static Seen describe(QWidget *dialog);
 
     QList<Answer> expected;
     QList<Seen> seenDialogs;
     QStringList unexpected;
     QPointer<QWidget> handling;
+    QTimer timer;
+};
+
+// Closes a modal dialog that nobody answers within the grace period and fails
+// the running test, naming the dialog's class, title and text. Without it, a
+// box that no test expects holds its test until the watchdog ends the whole
+// program. Every test program has one (see testenv.h); a DialogAnswerer
+// answers its dialogs long before the grace runs out.
+class UnansweredDialogGuard : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int defaultGraceMs = 10000;
+
+    explicit UnansweredDialogGuard(QObject *parent = nullptr);
+
+    int graceMs() const { return grace; }
+    void setGraceMs(int milliseconds) { grace = milliseconds; }
+
+private:
+    void poll();
+
+    QPointer<QWidget> watched;
+    QElapsedTimer watchedFor;
+    int grace = defaultGraceMs;
     QTimer timer;
 };

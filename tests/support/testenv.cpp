@@ -1,5 +1,7 @@
 #include "testenv.h"
 
+#include "dialoganswerer.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -41,6 +43,19 @@ QString binDir()
 {
     const QString fromEnv = qEnvironmentVariable("QUILLORA_BIN_DIR");
     return fromEnv.isEmpty() ? QCoreApplication::applicationDirPath() : fromEnv;
+}
+
+static UnansweredDialogGuard *guard = nullptr;
+
+UnansweredDialogGuard *dialogGuard()
+{
+    return guard;
+}
+
+void installDialogGuard()
+{
+    if (!guard)
+        guard = new UnansweredDialogGuard(QCoreApplication::instance());
 }
 
 void markFirstRunDone()

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtTest>
 
+class UnansweredDialogGuard;
+
 namespace testenv {
 
 // Points HOME and the XDG folders at a fresh temporary folder and makes Qt
@@ -24,6 +26,11 @@ void markFirstRunDone();
 // Removes every key of the program's settings store.
 void clearSettings();
 
+// The guard that closes a dialog nobody answers and fails the test; made by
+// installDialogGuard() after the application object exists.
+UnansweredDialogGuard *dialogGuard();
+void installDialogGuard();
+
 // Lets a new window's start-up finish as it does before a user can reach any
 // menu: the queued switch to English runs and the language-change events it
 // posts are delivered (an open box would otherwise be retranslated later).
@@ -37,6 +44,7 @@ void settle();
         testenv::isolate();                                                                                            \
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        testenv::installDialogGuard();                                                                                 \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \
