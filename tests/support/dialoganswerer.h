@@ -94,7 +94,6 @@ public:
 
     explicit UnansweredDialogGuard(QObject *parent = nullptr);
 
-    int graceMs() const { return grace; }
     void setGraceMs(int milliseconds) { grace = milliseconds; }
 
 private:
